@@ -1,0 +1,12 @@
+# How each Debian package is found; scripts/setup installs them.
+find_package(nlohmann_json 3.11 CONFIG REQUIRED)
+find_package(glm CONFIG REQUIRED)
+find_package(fmt 9 CONFIG REQUIRED)
+find_package(CLI11 2 CONFIG REQUIRED)
+find_package(SQLite3 REQUIRED)
+if(DRILLMOOR_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(DRILLMOOR_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

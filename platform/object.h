@@ -1,0 +1,89 @@
+#pragma once
+// Objects and the weak references the game holds to them.
+//
+// Every scene object and component is owned by the runtime. Game code never owns them: it keeps a Ref<T>,
+// which reads empty once the object has been destroyed (at the end of the frame of its Destroy, or at a scene
+// load), so a stale reference is tested, never followed.
+
+#include <cassert>
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+
+namespace engine {
+
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    // Unique per runtime session, never reused; also the order of creation.
+    uint64_t Id() const { return id_; }
+    // True from Destroy() on (the object still exists until the end of the frame).
+    bool IsDestroyPending() const { return destroyPending_; }
+
+private:
+    template <class T>
+    friend class Ref;
+    friend class Runtime;
+
+    uint64_t id_;
+    bool destroyPending_ = false;
+    // Expires when the object is deleted; every Ref watches it.
+    std::shared_ptr<void> alive_;
+};
+
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* object) { Reset(object); }
+    Ref(T& object) { Reset(&object); }
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& other) {
+        Reset(other.Get());
+    }
+
+    // The object, or nullptr once it is gone.
+    T* Get() const { return alive_.expired() ? nullptr : object_; }
+    explicit operator bool() const { return Get() != nullptr; }
+    T* operator->() const {
+        T* object = Get();
+        assert(object && "dereferencing an empty Ref");
+        return object;
+    }
+    T& operator*() const { return *operator->(); }
+
+    template <class U>
+    bool operator==(const Ref<U>& other) const {
+        return static_cast<const void*>(Get()) == static_cast<const void*>(other.Get());
+    }
+    bool operator==(const T* other) const { return Get() == other; }
+    bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+
+private:
+    void Reset(T* object) {
+        object_ = nullptr;
+        if (!object) return;
+        const Object* base = ObjectOf(object);
+        assert(base && "a Ref can only watch a platform object");
+        if (!base) return;
+        object_ = object;
+        alive_ = base->alive_;
+    }
+    template <class U>
+    static const Object* ObjectOf(U* object) {
+        if constexpr (std::is_base_of_v<Object, U>)
+            return object;
+        else
+            return dynamic_cast<const Object*>(object);  // interfaces implemented by components
+    }
+
+    T* object_ = nullptr;
+    std::weak_ptr<void> alive_;
+};
+
+}  // namespace engine

@@ -1,0 +1,690 @@
+#include "platform/runtime.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <queue>
+
+#include "platform/detail/routine_task.h"
+#include "platform/time.h"
+
+namespace engine {
+
+namespace {
+Runtime* g_current = nullptr;
+constexpr int64_t kFixedStepMicros = 20000;
+
+int64_t SecondsToMicros(double seconds) { return static_cast<int64_t>(std::llround(seconds * 1e6)); }
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------- internals
+
+struct Runtime::TimerSlot {
+    Behaviour* owner = nullptr;  // null for posted calls and routine wakes
+    std::string name;
+    std::function<void()> call;
+    RoutineHandle routine;       // a routine wake when valid
+    int64_t intervalMicros = -1; // repeating when >= 0
+    WakeClock clock = WakeClock::Scaled;
+    uint32_t generation = 0;
+    bool live = false;
+};
+
+struct Runtime::HeapEntry {
+    int64_t due;
+    uint64_t seq;
+    uint32_t slot;
+    uint32_t generation;
+    bool operator>(const HeapEntry& o) const { return due != o.due ? due > o.due : seq > o.seq; }
+};
+
+class Runtime::TimerHeap : public std::priority_queue<HeapEntry, std::vector<HeapEntry>, std::greater<HeapEntry>> {};
+
+
+// ---------------------------------------------------------------------------------------------- set-up
+
+Runtime::Runtime(RuntimeOptions options)
+    : options_(std::move(options)),
+      scaledTimers_(std::make_unique<TimerHeap>()),
+      unscaledTimers_(std::make_unique<TimerHeap>()),
+      random_(options_.seed),
+      sdk_(journal_, [this](std::function<void()> call) { Post(std::move(call)); }),
+      notifications_(journal_, [this](std::function<void()> call) { Post(std::move(call)); }) {
+    if (options_.framesPerSecond <= 0) options_.framesPerSecond = 60;
+    previous_ = g_current;
+    g_current = this;
+    journal_.SetClock([this] { return unscaledNow_; });
+    layerNames_[0] = "Default";
+    layerNames_[5] = "UI";
+}
+
+Runtime::~Runtime() {
+    // Everything goes, persistent objects too, so no slot or reference outlives the runtime.
+    std::vector<GameObject*> roots;
+    for (const auto& go : objects_)
+        if (!go->GetTransform().Parent()) roots.push_back(go.get());
+    for (GameObject* root : roots) DestroyTree(*root);
+    CompactLists();
+    tasks_.clear();
+    objects_.clear();
+    if (g_current == this) g_current = previous_;
+}
+
+Runtime& Runtime::Current() {
+    assert(g_current && "no runtime exists");
+    return *g_current;
+}
+
+Runtime* Runtime::TryCurrent() { return g_current; }
+
+std::filesystem::path Runtime::PersistentDataFolder() const {
+    return options_.dataFolder.empty() ? std::filesystem::path() : options_.dataFolder / "files";
+}
+
+void Runtime::Start(int sceneIndex) {
+    if (sceneIndex < 0 || sceneIndex >= builds_.SceneCount()) {
+        Log::Error("Runtime: there is no scene " + std::to_string(sceneIndex) + " to start with");
+        return;
+    }
+    LoadScene(sceneIndex);
+}
+
+// ---------------------------------------------------------------------------------------------- the frame
+
+void Runtime::Step() {
+    if (quit_) return;
+    RunFrame();
+}
+
+void Runtime::StepFrames(int frames) {
+    for (int i = 0; i < frames && !quit_; ++i) RunFrame();
+}
+
+void Runtime::StepSeconds(double seconds) {
+    const int64_t end = unscaledNow_ + SecondsToMicros(seconds);
+    while (unscaledNow_ < end && !quit_) RunFrame();
+}
+
+void Runtime::RunFrame() {
+    ++frame_;
+    // Frame times are exact fractions of a second: frame 60 at 60 fps is exactly 1 s.
+    const int64_t now = frame_ * 1000000 / options_.framesPerSecond;
+    deltaMicros_ = now - unscaledNow_;
+    unscaledNow_ = now;
+    scaledDeltaMicros_ = static_cast<int64_t>(std::llround(static_cast<double>(deltaMicros_) * timeScale_));
+    scaledNow_ += scaledDeltaMicros_;
+
+    RunFixedSteps();
+    RunFramePass();
+    RunTimers();
+    RunPredicateWaits();
+    ForEachActive([](Behaviour& b) { b.OnLateFrame(); });
+    RunEndOfFrame();
+    ProcessDestructions();
+    if (requestedScene_) {
+        int index = *requestedScene_;
+        requestedScene_.reset();
+        LoadScene(index);
+    }
+    CompactLists();
+}
+
+float Runtime::Delta() const {
+    if (inFixedStep_) return static_cast<float>(kFixedStepMicros) * 1e-6f;
+    return static_cast<float>(scaledDeltaMicros_) * 1e-6f;
+}
+
+void Runtime::SetTimeScale(float scale) { timeScale_ = std::max(0.f, scale); }
+
+template <class Hook>
+void Runtime::ForEachActive(Hook hook) {
+    // Index loop: components created during the pass are appended and must not invalidate it.
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->activated_ && b->firstFrameDone_ && !b->IsDestroyPending()) hook(*b);
+    }
+}
+
+void Runtime::RunFixedSteps() {
+    fixedAccumulator_ += scaledDeltaMicros_;
+    while (fixedAccumulator_ >= kFixedStepMicros) {
+        fixedAccumulator_ -= kFixedStepMicros;
+        inFixedStep_ = true;
+        ForEachActive([](Behaviour& b) { b.OnFixedStep(); });
+        inFixedStep_ = false;
+    }
+}
+
+void Runtime::RunFramePass() {
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->activated_ && !b->firstFrameDone_ && !b->IsDestroyPending()) {
+            b->firstFrameDone_ = true;
+            b->OnFirstFrame();
+        }
+    }
+    ForEachActive([](Behaviour& b) { b.OnFrame(); });
+}
+
+// ---------------------------------------------------------------------------------------------- objects
+
+GameObject* Runtime::CreateObject(std::string name, GameObject* parent) {
+    auto object = std::make_unique<GameObject>();
+    GameObject* raw = object.get();
+    raw->name = std::move(name);
+    objects_.push_back(std::move(object));
+    if (parent) {
+        raw->GetTransform().SetParent(&parent->GetTransform(), false);
+    }
+    return raw;
+}
+
+std::vector<GameObject*> Runtime::Objects() const {
+    std::vector<GameObject*> all;
+    all.reserve(objects_.size());
+    for (const auto& go : objects_)
+        if (go) all.push_back(go.get());
+    return all;
+}
+
+GameObject* Runtime::FindObject(std::string_view name) const {
+    for (const auto& go : objects_)
+        if (go->name == name && go->IsActive()) return go.get();
+    return nullptr;
+}
+
+void Runtime::AttachComponent(GameObject& owner, std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->owner_ = &owner;
+    owner.components_.push_back(std::move(component));
+    auto* behaviour = dynamic_cast<Behaviour*>(raw);
+    if (!behaviour) return;
+    behaviours_.push_back(behaviour);
+    if (building_) {
+        building_->push_back(behaviour);
+        return;
+    }
+    SyncBehaviour(*behaviour);
+}
+
+void Runtime::SyncBehaviour(Behaviour& b) {
+    if (building_ && !b.created_) return;  // the build's passes will bring it up
+    const GameObject& go = b.Owner();
+    const bool inHierarchy = go.IsActive();
+    if (inHierarchy && !b.created_) {
+        b.created_ = true;
+        b.OnCreated();
+    }
+    // Re-read: OnCreated may have changed activity.
+    const bool wanted = b.Owner().IsActive() && b.enabled_ && b.created_ && !b.IsDestroyPending();
+    if (wanted && !b.activated_) {
+        b.activated_ = true;
+        b.OnActivated();
+    } else if (!wanted && b.activated_) {
+        b.activated_ = false;
+        b.OnDeactivated();
+    }
+    if (!b.Owner().IsActive() && !b.routines_.empty()) StopAllRoutines(b);
+}
+
+void Runtime::RefreshActivation(GameObject& root) {
+    const Transform* parent = root.GetTransform().Parent();
+    const bool parentActive = !parent || parent->Owner().IsActive();
+    const bool active = root.activeSelf_ && parentActive;
+    if (active == root.activeInHierarchy_) return;
+    // Mark the whole subtree first so every hook sees the final state of its neighbours.
+    std::vector<GameObject*> subtree;
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        const Transform* p = go->GetTransform().Parent();
+        go->activeInHierarchy_ = go->activeSelf_ && (go == &root ? parentActive : p->Owner().IsActive());
+        subtree.push_back(go);
+        const auto& children = go->GetTransform().Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->Owner());
+    }
+    for (GameObject* go : subtree) {
+        std::vector<Behaviour*> behaviours;
+        for (const auto& c : go->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.push_back(b);
+        for (Behaviour* b : behaviours) SyncBehaviour(*b);
+    }
+}
+
+void Runtime::RunBuild(const std::function<void()>& build) {
+    if (building_) {
+        build();  // a template spawned by a builder joins the outer build
+        return;
+    }
+    std::vector<Behaviour*> created;
+    building_ = &created;
+    build();
+    building_ = nullptr;
+    FinishBuild(created);
+}
+
+void Runtime::FinishBuild(std::vector<Behaviour*>& created) {
+    // Pass 1: every manager takes its slot before anyone subscribes to it.
+    for (Behaviour* b : created) {
+        if (!b->created_ && b->Owner().IsActive() && !b->IsDestroyPending()) {
+            b->created_ = true;
+            b->OnCreated();
+        }
+    }
+    // Pass 2
+    for (Behaviour* b : created)
+        if (!b->IsDestroyPending()) SyncBehaviour(*b);
+}
+
+GameObject* Runtime::Spawn(const Template& what, Vector3 position, Quaternion rotation, Transform* parent) {
+    if (!what) {
+        Log::Error("Spawn: empty template" + (what.path.empty() ? std::string() : " \"" + what.path + "\""));
+        return nullptr;
+    }
+    GameObject* root = nullptr;
+    RunBuild([&] {
+        root = what.builder();
+        if (!root) return;
+        Transform& t = root->GetTransform();
+        if (parent) t.SetParent(parent, false);
+        t.SetPosition(position);
+        t.SetRotation(rotation);
+    });
+    return root;
+}
+
+void Runtime::Destroy(Object* object, float delaySeconds) {
+    if (!object || object->IsDestroyPending()) return;
+    if (dynamic_cast<Transform*>(object)) {
+        Log::Error("Destroy: a transform goes with its object; destroy the object instead");
+        return;
+    }
+    if (delaySeconds > 0) {
+        Ref<Object> ref(object);
+        Post([this, ref] { Destroy(ref.Get(), 0); }, delaySeconds);
+        return;
+    }
+    object->destroyPending_ = true;
+    pendingDestroy_.push_back(Ref<Object>(object));
+}
+
+void Runtime::KeepAcrossScenes(GameObject* object) {
+    if (!object) return;
+    object->GetTransform().Root().Owner().persistent_ = true;
+}
+
+void Runtime::ProcessDestructions() {
+    while (!pendingDestroy_.empty()) {
+        std::vector<Ref<Object>> batch = std::move(pendingDestroy_);
+        pendingDestroy_.clear();
+        for (const Ref<Object>& ref : batch)
+            if (Object* o = ref.Get()) DestroyNow(*o);
+        CompactLists();
+    }
+}
+
+void Runtime::DestroyNow(Object& object) {
+    if (auto* go = dynamic_cast<GameObject*>(&object)) {
+        DestroyTree(*go);
+        return;
+    }
+    auto& component = static_cast<Component&>(object);
+    if (auto* b = dynamic_cast<Behaviour*>(&component)) RetireBehaviour(*b);
+    auto& list = component.Owner().components_;
+    std::erase_if(list, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+}
+
+void Runtime::DestroyTree(GameObject& root) {
+    std::vector<GameObject*> subtree;
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        go->destroyPending_ = true;
+        subtree.push_back(go);
+        const auto& children = go->GetTransform().Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->Owner());
+    }
+    for (GameObject* go : subtree)
+        for (const auto& c : go->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) RetireBehaviour(*b);
+    root.GetTransform().SetParent(nullptr, false);
+    for (GameObject* go : subtree) go->components_.clear();  // deleted before the objects they point to
+    for (GameObject* go : subtree) {
+        auto it = std::find_if(objects_.begin(), objects_.end(), [go](const auto& p) { return p.get() == go; });
+        if (it != objects_.end()) it->reset();
+    }
+    listsDirty_ = true;
+}
+
+void Runtime::RetireBehaviour(Behaviour& b) {
+    b.destroyPending_ = true;
+    if (b.activated_) {
+        b.activated_ = false;
+        b.OnDeactivated();
+    }
+    StopAllRoutines(b);
+    CancelAllCalls(b);
+    if (b.created_) b.OnDestroyed();
+    // Calls the hooks may have scheduled die with the component too.
+    CancelAllCalls(b);
+    StopAllRoutines(b);
+    auto it = std::find(behaviours_.begin(), behaviours_.end(), &b);
+    if (it != behaviours_.end()) *it = nullptr;
+    listsDirty_ = true;
+}
+
+void Runtime::CompactLists() {
+    if (!listsDirty_) return;
+    listsDirty_ = false;
+    std::erase(behaviours_, nullptr);
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& p) { return !p; });
+}
+
+// ---------------------------------------------------------------------------------------------- scenes
+
+void Runtime::RequestSceneLoad(int index) {
+    if (index < 0 || index >= builds_.SceneCount()) {
+        Log::Error("Scenes: there is no scene " + std::to_string(index) + " in the build list");
+        return;
+    }
+    requestedScene_ = index;
+}
+
+void Runtime::RequestSceneLoad(std::string_view name) {
+    int index = builds_.IndexOf(name);
+    if (index < 0) {
+        Log::Error("Scenes: there is no scene \"" + std::string(name) + "\" in the build list");
+        return;
+    }
+    requestedScene_ = index;
+}
+
+void Runtime::LoadScene(int index) {
+    std::vector<GameObject*> roots;
+    for (const auto& go : objects_)
+        if (go && !go->GetTransform().Parent() && !go->persistent_) roots.push_back(go.get());
+    for (GameObject* root : roots) DestroyTree(*root);
+    CompactLists();
+    ProcessDestructions();
+    activeScene_ = {index, builds_.NameOf(index)};
+    journal_.Write("scene", "load " + std::to_string(index) + " \"" + activeScene_.name + "\"");
+    RunBuild(builds_.BuilderOf(index));
+}
+
+// ---------------------------------------------------------------------------------------------- timers
+
+uint32_t Runtime::AddTimer(WakeClock clock, float delaySeconds, TimerSlot slot) {
+    uint32_t index;
+    if (!freeTimerSlots_.empty()) {
+        index = freeTimerSlots_.back();
+        freeTimerSlots_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(timerSlots_.size());
+        timerSlots_.emplace_back();
+    }
+    TimerSlot& target = timerSlots_[index];
+    const uint32_t generation = target.generation + 1;
+    target = std::move(slot);
+    target.generation = generation;
+    target.live = true;
+    target.clock = clock;
+    const int64_t now = clock == WakeClock::Scaled ? scaledNow_ : unscaledNow_;
+    const int64_t due = now + std::max<int64_t>(0, SecondsToMicros(delaySeconds));
+    (clock == WakeClock::Scaled ? *scaledTimers_ : *unscaledTimers_).push({due, nextTimerSeq_++, index, generation});
+    return index;
+}
+
+void Runtime::ScheduleCall(Behaviour& owner, std::string_view name, float delaySeconds, float intervalSeconds,
+                           std::function<void()> call) {
+    if (owner.IsDestroyPending()) return;
+    TimerSlot slot;
+    slot.owner = &owner;
+    slot.name = std::string(name);
+    slot.call = std::move(call);
+    if (intervalSeconds >= 0) slot.intervalMicros = SecondsToMicros(intervalSeconds);
+    uint32_t index = AddTimer(WakeClock::Scaled, delaySeconds, std::move(slot));
+    auto& list = owner.timers_;
+    // Drop pairs of calls that have already run before the list grows.
+    if (list.size() >= 16 && list.size() == list.capacity())
+        std::erase_if(list, [this](const auto& p) {
+            return !timerSlots_[p.first].live || timerSlots_[p.first].generation != p.second;
+        });
+    list.emplace_back(index, timerSlots_[index].generation);
+}
+
+void Runtime::CancelCalls(Behaviour& owner, std::string_view name) {
+    for (const auto& [index, generation] : owner.timers_) {
+        TimerSlot& slot = timerSlots_[index];
+        if (slot.live && slot.generation == generation && slot.name == name) {
+            slot.live = false;
+            slot.call = nullptr;
+        }
+    }
+}
+
+void Runtime::CancelAllCalls(Behaviour& owner) {
+    for (const auto& [index, generation] : owner.timers_) {
+        TimerSlot& slot = timerSlots_[index];
+        if (slot.live && slot.generation == generation) {
+            slot.live = false;
+            slot.call = nullptr;
+        }
+    }
+    owner.timers_.clear();
+}
+
+bool Runtime::IsCallScheduled(const Behaviour& owner, std::string_view name) const {
+    for (const auto& [index, generation] : owner.timers_) {
+        const TimerSlot& slot = timerSlots_[index];
+        if (slot.live && slot.generation == generation && slot.name == name) return true;
+    }
+    return false;
+}
+
+void Runtime::Post(std::function<void()> call, float delaySeconds) {
+    TimerSlot slot;
+    slot.call = std::move(call);
+    AddTimer(WakeClock::Scaled, delaySeconds, std::move(slot));
+}
+
+void Runtime::RunTimers() {
+    const uint64_t firstLater = nextTimerSeq_;  // scheduled during this pass: a later frame
+    for (auto [heap, now] : {std::pair{scaledTimers_.get(), scaledNow_}, std::pair{unscaledTimers_.get(), unscaledNow_}}) {
+        while (!heap->empty()) {
+            const HeapEntry top = heap->top();
+            if (top.due > now || top.seq >= firstLater) break;
+            heap->pop();
+            TimerSlot& slot = timerSlots_[top.slot];
+            if (!slot.live || slot.generation != top.generation) {
+                if (slot.generation == top.generation) freeTimerSlots_.push_back(top.slot);
+                continue;
+            }
+            if (slot.intervalMicros >= 0) {
+                heap->push({top.due + std::max<int64_t>(slot.intervalMicros, 1), nextTimerSeq_++, top.slot,
+                            top.generation});
+                std::function<void()> call = slot.call;  // the call may cancel itself and clear the slot
+                call();
+                continue;
+            }
+            FireTimer(top.slot);
+        }
+    }
+}
+
+void Runtime::FireTimer(uint32_t slotIndex) {
+    TimerSlot& slot = timerSlots_[slotIndex];
+    slot.live = false;
+    std::function<void()> call = std::move(slot.call);
+    slot.call = nullptr;
+    RoutineHandle routine = slot.routine;
+    freeTimerSlots_.push_back(slotIndex);
+    if (routine.IsValid()) {
+        if (RoutineTask* task = FindTask(routine)) ResumeTask(*task);
+        return;
+    }
+    if (call) call();
+}
+
+// ---------------------------------------------------------------------------------------------- routines
+
+RoutineTask* Runtime::FindTask(RoutineHandle handle) const {
+    if (!handle.IsValid() || handle.index >= tasks_.size()) return nullptr;
+    RoutineTask* task = tasks_[handle.index].get();
+    return task->live && task->generation == handle.generation ? task : nullptr;
+}
+
+RoutineHandle Runtime::StartRoutine(Behaviour& owner, Routine routine) {
+    if (!owner.Owner().IsActive() || owner.IsDestroyPending()) {
+        Log::Error("StartRoutine: \"" + owner.Owner().name + "\" is inactive, the routine does not start");
+        return {};
+    }
+    if (routine.IsDone()) return {};
+    uint32_t index;
+    if (!freeTasks_.empty()) {
+        index = freeTasks_.back();
+        freeTasks_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(tasks_.size());
+        tasks_.push_back(std::make_unique<RoutineTask>());
+    }
+    RoutineTask& task = *tasks_[index];
+    task.body = std::move(routine);
+    task.owner = &owner;
+    task.live = true;
+    task.running = false;
+    task.stopRequested = false;
+    task.index = index;
+    task.body.handle_.promise().task = &task;
+    task.leaf = task.body.handle_;
+    RoutineHandle handle{index, task.generation};
+    owner.routines_.push_back(handle);
+    ResumeTask(task);
+    return handle;
+}
+
+void Runtime::ResumeTask(RoutineTask& task) {
+    task.running = true;
+    task.leaf.resume();
+    task.running = false;
+    if (task.stopRequested || task.body.IsDone()) FreeTask(task);
+}
+
+void Runtime::FreeTask(RoutineTask& task) {
+    if (!task.live) return;
+    task.live = false;
+    ++task.generation;
+    if (task.owner) {
+        auto& list = task.owner->routines_;
+        const uint32_t index = task.index;
+        std::erase_if(list, [index](RoutineHandle h) { return h.index == index; });
+        freeTasks_.push_back(index);
+    }
+    task.owner = nullptr;
+    Routine body = std::move(task.body);  // destroyed here: locals' destructors run
+}
+
+void Runtime::StopRoutine(RoutineHandle handle) {
+    RoutineTask* task = FindTask(handle);
+    if (!task) return;
+    if (task->running) {
+        task->stopRequested = true;  // destroyed once it next suspends
+        return;
+    }
+    FreeTask(*task);
+}
+
+void Runtime::StopAllRoutines(Behaviour& owner) {
+    std::vector<RoutineHandle> handles = owner.routines_;
+    for (RoutineHandle h : handles) StopRoutine(h);
+}
+
+namespace {
+// The task a waiting routine belongs to; records where to resume it.
+RoutineTask& TaskOf(Routine::Handle leaf) {
+    RoutineTask& task = *leaf.promise().task;
+    task.leaf = leaf;
+    return task;
+}
+}  // namespace
+
+void Runtime::SuspendOnTimer(Routine::Handle leaf, WakeClock clock, float seconds) {
+    RoutineTask& task = TaskOf(leaf);
+    if (task.stopRequested) return;
+    TimerSlot slot;
+    slot.routine = {task.index, task.generation};
+    AddTimer(clock, seconds, std::move(slot));
+}
+
+void Runtime::SuspendUntilNextFrame(Routine::Handle leaf) { SuspendOnTimer(leaf, WakeClock::Unscaled, 0); }
+
+void Runtime::SuspendUntilEndOfFrame(Routine::Handle leaf) {
+    RoutineTask& task = TaskOf(leaf);
+    if (task.stopRequested) return;
+    endOfFrameWaits_.push_back({task.index, task.generation});
+}
+
+void Runtime::SuspendOnPredicate(Routine::Handle leaf, std::function<bool()> predicate, bool resumeWhen) {
+    RoutineTask& task = TaskOf(leaf);
+    if (task.stopRequested) return;
+    predicateWaits_.push_back({{task.index, task.generation}, std::move(predicate), resumeWhen});
+}
+
+void Runtime::RunPredicateWaits() {
+    std::vector<PredicateWait> waits = std::move(predicateWaits_);
+    predicateWaits_.clear();
+    for (PredicateWait& wait : waits) {
+        RoutineTask* task = FindTask(wait.task);
+        if (!task) continue;
+        if (wait.predicate() == wait.resumeWhen) {
+            ResumeTask(*task);
+        } else {
+            predicateWaits_.push_back(std::move(wait));
+        }
+    }
+}
+
+void Runtime::RunEndOfFrame() {
+    std::vector<RoutineHandle> waits = std::move(endOfFrameWaits_);
+    endOfFrameWaits_.clear();
+    for (RoutineHandle h : waits)
+        if (RoutineTask* task = FindTask(h)) ResumeTask(*task);
+}
+
+// ---------------------------------------------------------------------------------------------- application
+
+void Runtime::ReportLog(LogType type, std::string_view message, std::string_view stackTrace) {
+    std::string text(message);
+    journal_.Write("log", std::string(LogTypeName(type)) + ": " + text);
+    logMessage_.Raise(text, std::string(stackTrace), type);
+}
+
+void Runtime::Quit() {
+    if (quit_) return;
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->Owner().IsActive() && !b->IsDestroyPending()) b->OnAppQuit();
+    }
+    quit_ = true;
+}
+
+void Runtime::SetPaused(bool paused) {
+    paused_ = paused;
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->Owner().IsActive() && !b->IsDestroyPending()) b->OnAppPause(paused);
+    }
+}
+
+void Runtime::SetFocus(bool focused) {
+    focused_ = focused;
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->Owner().IsActive() && !b->IsDestroyPending()) b->OnAppFocus(focused);
+    }
+}
+
+void Runtime::RaiseLowMemory() { lowMemory_.Raise(); }
+
+}  // namespace engine

@@ -1,0 +1,230 @@
+#pragma once
+// The runtime: owns the clock, the objects of the scene and the persistent set, the timer queue, routines,
+// the scenes and every platform facility. The static facades (Time::, Scenes::, Settings:: ...) route to the
+// current runtime, which is the one most recently made that still exists. Tests make their own.
+//
+// One frame, in this order:
+//  1. the frame's input is applied, and the UI handles presses and releases;
+//  2. fixed steps for the elapsed scaled time (OnFixedStep, then physics);
+//  3. OnFirstFrame of components that have not had it, then OnFrame, in creation order;
+//  4. the timer queue: delayed calls and routine waits due by now, in (due time, scheduling order) order,
+//     scaled time before unscaled; what is scheduled during this pass runs in a later frame at the earliest;
+//     then the routines' WaitUntil/WaitWhile checks;
+//  5. tweens; 6. OnLateFrame; 7. end-of-frame waits; 8. destructions; 9. a requested scene load;
+//  10. the settings store's automatic commit.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/app.h"
+#include "platform/device_clock.h"
+#include "platform/event.h"
+#include "platform/game_object.h"
+#include "platform/journal.h"
+#include "platform/notifications.h"
+#include "platform/recording_sdk.h"
+#include "platform/routine.h"
+#include "platform/scenes.h"
+
+namespace engine {
+
+struct RuntimeOptions {
+    int framesPerSecond = 60;
+    uint64_t seed = 1;
+    // Where the app keeps its settings database and its persistent data folder ("files"); empty keeps the
+    // settings in memory only.
+    std::filesystem::path dataFolder;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+};
+
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static Runtime* TryCurrent();
+
+    void SetBuildList(BuildList builds) { builds_ = std::move(builds); }
+    const BuildList& Builds() const { return builds_; }
+    // Opens a scene at once, as the application's start does with scene 0.
+    void Start(int sceneIndex = 0);
+
+    void Step();
+    void StepFrames(int frames);
+    // Steps whole frames until at least `seconds` of unscaled time have passed.
+    void StepSeconds(double seconds);
+    // Leaves like a quitting app: OnAppQuit for every active component, then the settings are saved.
+    void Quit();
+    bool HasQuit() const { return quit_; }
+    // The application goes to the background (true) or comes back (false); the store commits on pause.
+    void SetPaused(bool paused);
+    void SetFocus(bool focused);
+    void RaiseLowMemory();
+
+    Journal& journal() { return journal_; }
+    RecordingSdk& sdk() { return sdk_; }
+    Notifications& notifications() { return notifications_; }
+    // The device's local date and time: it advances with unscaled game time from where it was last set.
+    DateTime LocalNow() const { return deviceClock_.Now(unscaledNow_); }
+    void SetLocalNow(DateTime now) { deviceClock_.Set(now, unscaledNow_); }
+
+    // --- Time
+    int FramesPerSecond() const { return options_.framesPerSecond; }
+    int64_t FrameCount() const { return frame_; }
+    int64_t UnscaledMicros() const { return unscaledNow_; }
+    int64_t ScaledMicros() const { return scaledNow_; }
+    float Delta() const;
+    float UnscaledDelta() const { return static_cast<float>(deltaMicros_) * 1e-6f; }
+    float TimeScale() const { return timeScale_; }
+    void SetTimeScale(float scale);
+    int TargetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+    // --- Objects
+    GameObject* CreateObject(std::string name, GameObject* parent);
+    void Destroy(Object* object, float delaySeconds);
+    void KeepAcrossScenes(GameObject* object);
+    GameObject* Spawn(const Template& what, Vector3 position, Quaternion rotation, Transform* parent);
+    // Every live object, in creation order (the scene's and the persistent ones).
+    std::vector<GameObject*> Objects() const;
+    // The first active object of that name, or nullptr.
+    GameObject* FindObject(std::string_view name) const;
+
+    // --- Scenes
+    void RequestSceneLoad(int index);
+    void RequestSceneLoad(std::string_view name);
+    SceneInfo ActiveScene() const { return activeScene_; }
+
+    // --- Timers: named delayed calls, and owner-less calls posted for a later frame.
+    void ScheduleCall(Behaviour& owner, std::string_view name, float delaySeconds, float intervalSeconds,
+                      std::function<void()> call);
+    void CancelCalls(Behaviour& owner, std::string_view name);
+    void CancelAllCalls(Behaviour& owner);
+    bool IsCallScheduled(const Behaviour& owner, std::string_view name) const;
+    // Runs `call` in the next frame's timer pass (or `delaySeconds` of scaled time later).
+    void Post(std::function<void()> call, float delaySeconds = 0);
+
+    // --- Routines
+    RoutineHandle StartRoutine(Behaviour& owner, Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines(Behaviour& owner);
+    enum class WakeClock { Scaled, Unscaled };
+    void SuspendOnTimer(Routine::Handle leaf, WakeClock clock, float seconds);
+    void SuspendUntilNextFrame(Routine::Handle leaf);
+    void SuspendUntilEndOfFrame(Routine::Handle leaf);
+    void SuspendOnPredicate(Routine::Handle leaf, std::function<bool()> predicate, bool resumeWhen);
+
+    // --- Application
+    const std::filesystem::path& DataRoot() const { return options_.dataFolder; }
+    std::filesystem::path PersistentDataFolder() const;
+    Event<>& LowMemoryEvent() { return lowMemory_; }
+    Event<const std::string&, const std::string&, LogType>& LogMessageEvent() { return logMessage_; }
+    void ReportLog(LogType type, std::string_view message, std::string_view stackTrace);
+    bool IsPaused() const { return paused_; }
+    bool HasFocus() const { return focused_; }
+    int ScreenWidth() const { return options_.screenWidth; }
+    int ScreenHeight() const { return options_.screenHeight; }
+    std::mt19937_64& RandomGenerator() { return random_; }
+    std::array<std::string, 32>& LayerNames() { return layerNames_; }
+
+    // Lifecycle plumbing used by GameObject and Behaviour.
+    void AttachComponent(GameObject& owner, std::unique_ptr<Component> component);
+    void RefreshActivation(GameObject& root);
+    void SyncBehaviour(Behaviour& behaviour);
+
+private:
+    struct TimerSlot;
+    struct HeapEntry;
+    class TimerHeap;
+
+    void RunFrame();
+    void RunFixedSteps();
+    void RunFramePass();
+    void RunTimers();
+    void RunPredicateWaits();
+    void RunEndOfFrame();
+    template <class Hook>
+    void ForEachActive(Hook hook);
+    void RunBuild(const std::function<void()>& build);
+    void FinishBuild(std::vector<Behaviour*>& created);
+    void ProcessDestructions();
+    void DestroyNow(Object& object);
+    void DestroyTree(GameObject& root);
+    void RetireBehaviour(Behaviour& behaviour);
+    void CompactLists();
+    void LoadScene(int index);
+
+    uint32_t AddTimer(WakeClock clock, float delaySeconds, TimerSlot slot);
+    void FireTimer(uint32_t slotIndex);
+    void ResumeTask(RoutineTask& task);
+    void FreeTask(RoutineTask& task);
+    RoutineTask* FindTask(RoutineHandle handle) const;
+
+    RuntimeOptions options_;
+    Runtime* previous_ = nullptr;
+    Journal journal_;
+    BuildList builds_;
+    DeviceClock deviceClock_;
+
+    int64_t frame_ = 0;
+    int64_t unscaledNow_ = 0;
+    int64_t scaledNow_ = 0;
+    int64_t deltaMicros_ = 0;
+    int64_t scaledDeltaMicros_ = 0;
+    int64_t fixedAccumulator_ = 0;
+    float timeScale_ = 1.f;
+    bool inFixedStep_ = false;
+    int targetFrameRate_ = -1;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Behaviour*> behaviours_;  // creation order; null where one was destroyed until compaction
+    bool listsDirty_ = false;
+    std::vector<Behaviour*>* building_ = nullptr;  // components created by the build under way
+    std::vector<Ref<Object>> pendingDestroy_;
+
+    std::vector<TimerSlot> timerSlots_;
+    std::vector<uint32_t> freeTimerSlots_;
+    std::unique_ptr<TimerHeap> scaledTimers_;
+    std::unique_ptr<TimerHeap> unscaledTimers_;
+    uint64_t nextTimerSeq_ = 0;
+
+    std::vector<std::unique_ptr<RoutineTask>> tasks_;
+    std::vector<uint32_t> freeTasks_;
+    std::vector<RoutineHandle> endOfFrameWaits_;
+    struct PredicateWait {
+        RoutineHandle task;
+        std::function<bool()> predicate;
+        bool resumeWhen;
+    };
+    std::vector<PredicateWait> predicateWaits_;
+
+    SceneInfo activeScene_;
+    std::optional<int> requestedScene_;
+
+    bool quit_ = false;
+    bool paused_ = false;
+    bool focused_ = true;
+    Event<> lowMemory_;
+    Event<const std::string&, const std::string&, LogType> logMessage_;
+    std::mt19937_64 random_;
+    std::array<std::string, 32> layerNames_;
+
+    // Last: their posted callbacks go into the timer queue above.
+    RecordingSdk sdk_;
+    Notifications notifications_;
+};
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+// Scenes, the build list and templates.
+//
+// A scene is a builder: code that creates the objects and components of the scene and sets their fields, the
+// way an editor scene holds them. Loading is deferred to the end of the frame: code after Scenes::Load still
+// runs in the old scene. At the load every object that is not kept across scenes is destroyed, then the new
+// scene is built in two passes (every OnCreated, then every OnActivated).
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+using SceneBuilder = std::function<void()>;
+// Builds one object hierarchy and returns its root.
+using TemplateBuilder = std::function<GameObject*()>;
+
+struct SceneInfo {
+    int index = -1;
+    std::string name;
+};
+
+class BuildList {
+public:
+    // Scenes are numbered in the order they are added, from 0.
+    int AddScene(std::string name, SceneBuilder builder);
+    // A template (or resource) under a path such as "Animator/Soldier"; Templates::Find looks it up.
+    void AddTemplate(std::string path, TemplateBuilder builder);
+
+    int SceneCount() const { return static_cast<int>(scenes_.size()); }
+    // -1 when there is no scene of that name.
+    int IndexOf(std::string_view name) const;
+    const std::string& NameOf(int index) const { return scenes_.at(index).name; }
+    const SceneBuilder& BuilderOf(int index) const { return scenes_.at(index).builder; }
+    const TemplateBuilder* FindTemplate(std::string_view path) const;
+
+private:
+    struct Scene {
+        std::string name;
+        SceneBuilder builder;
+    };
+    struct Entry {
+        std::string path;
+        TemplateBuilder builder;
+    };
+    std::vector<Scene> scenes_;
+    std::vector<Entry> templates_;
+};
+
+// A reference to a template, as a scene field holds it; empty when unset or not found.
+struct Template {
+    std::string path;
+    TemplateBuilder builder;
+    explicit operator bool() const { return static_cast<bool>(builder); }
+};
+
+namespace Templates {
+Template Find(std::string_view path);
+}
+
+// Builds a template's objects at a pose (under `parent` when given) and runs their OnCreated and OnActivated
+// before it returns. An empty template gives nullptr and logs an error.
+GameObject* Spawn(const Template& what, Vector3 position = {}, Quaternion rotation = {}, Transform* parent = nullptr);
+
+namespace Scenes {
+// Requests a load at the end of this frame; an unknown index or name logs an error and changes nothing.
+void Load(int index);
+void Load(std::string_view name);
+SceneInfo Active();
+int Count();
+}  // namespace Scenes
+
+}  // namespace engine

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime.h"
+#include "tests/support/runtime_fixture.h"
+
+namespace engine {
+namespace {
+
+using testing::RuntimeTest;
+
+std::vector<std::string> g_calls;
+
+// Pushes "<object>.<hook>" for every hook it receives.
+class Recorder : public Behaviour {
+public:
+    void OnCreated() override { Record("created"); }
+    void OnActivated() override { Record("activated"); }
+    void OnFirstFrame() override { Record("first"); }
+    void OnFrame() override { Record("frame"); }
+    void OnLateFrame() override { Record("late"); }
+    void OnDeactivated() override { Record("deactivated"); }
+    void OnDestroyed() override { Record("destroyed"); }
+
+private:
+    void Record(const char* hook) { g_calls.push_back(Owner().name + "." + hook); }
+};
+
+class LifecycleTest : public RuntimeTest {
+protected:
+    void SetUp() override { g_calls.clear(); }
+};
+
+TEST_F(LifecycleTest, HooksRunInTheirOrderOverALife) {
+    GameObject* go = nullptr;
+    StartScene([&] { go = GameObject::Create("a"); go->Add<Recorder>(); });
+    StepFrames(2);
+    go->SetActive(false);
+    go->SetActive(true);
+    Destroy(go);
+    StepFrames(1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.created", "a.activated", "a.first", "a.frame", "a.late",
+                                                 "a.frame", "a.late", "a.deactivated", "a.activated", "a.frame",
+                                                 "a.late", "a.deactivated", "a.destroyed"}));
+}
+
+TEST_F(LifecycleTest, SceneBuildRunsEveryCreatedBeforeAnyActivated) {
+    StartScene([&] {
+        GameObject::Create("a")->Add<Recorder>();
+        GameObject::Create("b")->Add<Recorder>();
+    });
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.created", "b.created", "a.activated", "b.activated"}));
+}
+
+TEST_F(LifecycleTest, ActivationIsSynchronousAndFollowsTheParentChain) {
+    GameObject *parent = nullptr, *child = nullptr;
+    StartScene([&] {
+        parent = GameObject::Create("parent");
+        child = GameObject::Create("child", parent);
+        child->Add<Recorder>();
+        parent->SetActive(false);
+    });
+    EXPECT_TRUE(g_calls.empty()) << "an object inactive in the hierarchy is not created";
+    EXPECT_FALSE(child->IsActive());
+    EXPECT_TRUE(child->IsActiveSelf());
+
+    parent->SetActive(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"child.created", "child.activated"}));
+    g_calls.clear();
+    parent->SetActive(false);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"child.deactivated"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentIsCreatedButNotActivated) {
+    Recorder* r = nullptr;
+    StartScene([&] {
+        r = GameObject::Create("a")->Add<Recorder>();
+        r->SetEnabled(false);
+    });
+    StepFrames(1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.created"}));
+    g_calls.clear();
+    r->SetEnabled(true);
+    StepFrames(1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.activated", "a.first", "a.frame", "a.late"}));
+}
+
+TEST_F(LifecycleTest, ComponentAddedAtRunTimeComesUpAtOnceAndFramesFromTheNextFrame) {
+    GameObject* go = nullptr;
+    StartScene([&] { go = GameObject::Create("a"); });
+    go->Add<Recorder>();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.created", "a.activated"}));
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameAndEmptiesRefs) {
+    Ref<GameObject> ref;
+    Ref<Recorder> child;
+    StartScene([&] {
+        GameObject* go = GameObject::Create("a");
+        ref = go;
+        child = GameObject::Create("b", go)->Add<Recorder>();
+    });
+    Destroy(ref.Get());
+    EXPECT_TRUE(ref) << "still there until the end of the frame";
+    StepFrames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(child) << "children go with their parent";
+    EXPECT_EQ(g_calls.back(), "b.destroyed");
+}
+
+TEST_F(LifecycleTest, DelayedDestroyWaitsScaledTime) {
+    Ref<GameObject> ref;
+    StartScene([&] { ref = GameObject::Create("a"); });
+    Destroy(ref.Get(), 1.0f);
+    StepFrames(59);  // 0.983 s
+    EXPECT_TRUE(ref);
+    StepFrames(1);  // 1.000 s
+    EXPECT_FALSE(ref);
+}
+
+class Singleton : public Behaviour {
+public:
+    static inline Ref<Singleton> instance;
+    void OnCreated() override {
+        if (instance) {
+            Destroy(this);
+            return;
+        }
+        instance = this;
+    }
+};
+
+TEST_F(LifecycleTest, ManagerSlotTakenByTheFirstAndEmptyOnceItsOwnerIsGone) {
+    Singleton *first = nullptr, *second = nullptr;
+    StartScene([&] {
+        first = GameObject::Create("a")->Add<Singleton>();
+        second = GameObject::Create("b")->Add<Singleton>();
+    });
+    EXPECT_EQ(Singleton::instance.Get(), first);
+    StepFrames(1);
+    EXPECT_EQ(runtime->FindObject("b")->Get<Singleton>(), nullptr) << "the copy destroyed itself";
+    (void)second;
+    Destroy(first);
+    StepFrames(1);
+    EXPECT_FALSE(Singleton::instance);
+}
+
+TEST_F(LifecycleTest, ComponentLookupFindsClassesAndInterfacesThroughTheHierarchy) {
+    struct Shootable {
+        virtual ~Shootable() = default;
+    };
+    struct Target : Behaviour, Shootable {};
+    GameObject *root = nullptr, *leaf = nullptr, *hidden = nullptr;
+    StartScene([&] {
+        root = GameObject::Create("root");
+        GameObject* mid = GameObject::Create("mid", root);
+        leaf = GameObject::Create("leaf", mid);
+        leaf->Add<Target>();
+        hidden = GameObject::Create("hidden", root);
+        hidden->Add<Target>();
+        hidden->SetActive(false);
+    });
+    EXPECT_EQ(root->GetInChildren<Shootable>(), leaf->Get<Shootable>());
+    EXPECT_EQ(root->GetAllInChildren<Target>().size(), 1u);
+    EXPECT_EQ(root->GetAllInChildren<Target>(true).size(), 2u);
+    EXPECT_EQ(leaf->GetInParent<Target>(), leaf->Get<Target>());
+    EXPECT_EQ(root->Get<Target>(), nullptr);
+    EXPECT_EQ(root->GetTransform().Find("mid/leaf"), &leaf->GetTransform());
+    EXPECT_EQ(root->GetTransform().Find("mid/nothing"), nullptr);
+}
+
+TEST_F(LifecycleTest, KeptObjectsSurviveASceneLoadAndOthersAreTornDownFirst) {
+    BuildList builds;
+    builds.AddScene("first", [] {
+        GameObject::Create("kept")->Add<Recorder>();
+        KeepAcrossScenes(GameObject::Create("kept2"));
+        GameObject::Create("gone")->Add<Recorder>();
+    });
+    builds.AddScene("second", [] { GameObject::Create("new")->Add<Recorder>(); });
+    runtime->SetBuildList(std::move(builds));
+    runtime->Start(0);
+    KeepAcrossScenes(runtime->FindObject("kept"));
+    g_calls.clear();
+    Scenes::Load("second");
+    EXPECT_EQ(Scenes::Active().name, "first") << "the load waits for the end of the frame";
+    StepFrames(1);
+    EXPECT_EQ(Scenes::Active().index, 1);
+    EXPECT_NE(runtime->FindObject("kept"), nullptr);
+    EXPECT_NE(runtime->FindObject("kept2"), nullptr);
+    EXPECT_EQ(runtime->FindObject("gone"), nullptr);
+    const std::vector<std::string> expected{"kept.first",       "gone.first",   "kept.frame",
+                                            "gone.frame",       "kept.late",    "gone.late",
+                                            "gone.deactivated", "gone.destroyed", "new.created",
+                                            "new.activated"};
+    EXPECT_EQ(g_calls, expected);
+}
+
+TEST_F(LifecycleTest, UnknownSceneIsLoggedAndIgnored) {
+    StartScene([] {});
+    Scenes::Load(7);
+    Scenes::Load("Nowhere");
+    StepFrames(1);
+    EXPECT_EQ(Scenes::Active().name, "Test");
+    ASSERT_EQ(LogLines().size(), 2u);
+    EXPECT_NE(LogLines()[1].find("Nowhere"), std::string::npos);
+}
+
+class SlotReader : public Behaviour {
+public:
+    static inline bool sawEmptySlot = false;
+    void OnCreated() override { sawEmptySlot = !Singleton::instance; }
+};
+
+TEST_F(LifecycleTest, OldSceneSlotsReadEmptyBeforeTheNewSceneIsCreated) {
+    BuildList builds;
+    builds.AddScene("a", [] { GameObject::Create("m")->Add<Singleton>(); });
+    builds.AddScene("b", [] { GameObject::Create("r")->Add<SlotReader>(); });
+    runtime->SetBuildList(std::move(builds));
+    runtime->Start(0);
+    ASSERT_TRUE(Singleton::instance);
+    Scenes::Load(1);
+    StepFrames(1);
+    EXPECT_TRUE(SlotReader::sawEmptySlot);
+}
+
+TEST_F(LifecycleTest, SpawnRunsTheTemplatesHooksBeforeReturning) {
+    BuildList builds;
+    builds.AddScene("s", [] {});
+    builds.AddTemplate("Props/Crate", [] {
+        GameObject* crate = GameObject::Create("crate");
+        crate->Add<Recorder>();
+        return crate;
+    });
+    runtime->SetBuildList(std::move(builds));
+    runtime->Start(0);
+    GameObject* crate = Spawn(Templates::Find("Props/Crate"), {1, 2, 3});
+    ASSERT_NE(crate, nullptr);
+    EXPECT_EQ(crate->GetTransform().Position(), (Vector3{1, 2, 3}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"crate.created", "crate.activated"}));
+    EXPECT_FALSE(Templates::Find("Props/None"));
+    EXPECT_EQ(Spawn(Templates::Find("Props/None")), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
