@@ -11,7 +11,12 @@ namespace {
 constexpr std::string_view kChannel = "notification";
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    quoted += text;
+    quoted += '"';
+    return quoted;
 }
 }  // namespace
 

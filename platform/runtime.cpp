@@ -6,6 +6,7 @@
 #include <queue>
 
 #include "platform/detail/routine_task.h"
+#include "platform/detail/timer_queue.h"
 #include "platform/time.h"
 
 namespace engine {
@@ -21,32 +22,22 @@ int64_t SecondsToMicros(double seconds) { return static_cast<int64_t>(std::llrou
 
 struct Runtime::TimerSlot {
     Behaviour* owner = nullptr;  // null for posted calls and routine wakes
-    std::string name;
+    uint32_t name = 0;           // interned: a call's name is compared, never read
     std::function<void()> call;
     RoutineHandle routine;       // a routine wake when valid
     int64_t intervalMicros = -1; // repeating when >= 0
-    WakeClock clock = WakeClock::Scaled;
     uint32_t generation = 0;
     bool live = false;
 };
 
-struct Runtime::HeapEntry {
-    int64_t due;
-    uint64_t seq;
-    uint32_t slot;
-    uint32_t generation;
-    bool operator>(const HeapEntry& o) const { return due != o.due ? due > o.due : seq > o.seq; }
-};
-
-class Runtime::TimerHeap : public std::priority_queue<HeapEntry, std::vector<HeapEntry>, std::greater<HeapEntry>> {};
 
 
 // ---------------------------------------------------------------------------------------------- set-up
 
 Runtime::Runtime(RuntimeOptions options)
     : options_(std::move(options)),
-      scaledTimers_(std::make_unique<TimerHeap>()),
-      unscaledTimers_(std::make_unique<TimerHeap>()),
+      scaledTimers_(std::make_unique<detail::TimerQueue>()),
+      unscaledTimers_(std::make_unique<detail::TimerQueue>()),
       random_(options_.seed),
       sdk_(journal_, [this](std::function<void()> call) { Post(std::move(call)); }),
       notifications_(journal_, [this](std::function<void()> call) { Post(std::move(call)); }) {
@@ -415,8 +406,7 @@ void Runtime::LoadScene(int index) {
 
 // ---------------------------------------------------------------------------------------------- timers
 
-uint32_t Runtime::AddTimer(WakeClock clock, float delaySeconds, TimerSlot slot) {
-    uint32_t index;
+Runtime::TimerSlot& Runtime::AddTimer(WakeClock clock, float delaySeconds, uint32_t& index) {
     if (!freeTimerSlots_.empty()) {
         index = freeTimerSlots_.back();
         freeTimerSlots_.pop_back();
@@ -424,27 +414,24 @@ uint32_t Runtime::AddTimer(WakeClock clock, float delaySeconds, TimerSlot slot) 
         index = static_cast<uint32_t>(timerSlots_.size());
         timerSlots_.emplace_back();
     }
-    TimerSlot& target = timerSlots_[index];
-    const uint32_t generation = target.generation + 1;
-    target = std::move(slot);
-    target.generation = generation;
-    target.live = true;
-    target.clock = clock;
+    TimerSlot& slot = timerSlots_[index];
+    ++slot.generation;
+    slot.live = true;
     const int64_t now = clock == WakeClock::Scaled ? scaledNow_ : unscaledNow_;
     const int64_t due = now + std::max<int64_t>(0, SecondsToMicros(delaySeconds));
-    (clock == WakeClock::Scaled ? *scaledTimers_ : *unscaledTimers_).push({due, nextTimerSeq_++, index, generation});
-    return index;
+    (clock == WakeClock::Scaled ? *scaledTimers_ : *unscaledTimers_).Push(due, index);
+    return slot;
 }
 
 void Runtime::ScheduleCall(Behaviour& owner, std::string_view name, float delaySeconds, float intervalSeconds,
                            std::function<void()> call) {
     if (owner.IsDestroyPending()) return;
-    TimerSlot slot;
+    uint32_t index;
+    TimerSlot& slot = AddTimer(WakeClock::Scaled, delaySeconds, index);
     slot.owner = &owner;
-    slot.name = std::string(name);
+    slot.name = InternTimerName(name);
     slot.call = std::move(call);
-    if (intervalSeconds >= 0) slot.intervalMicros = SecondsToMicros(intervalSeconds);
-    uint32_t index = AddTimer(WakeClock::Scaled, delaySeconds, std::move(slot));
+    slot.intervalMicros = intervalSeconds >= 0 ? SecondsToMicros(intervalSeconds) : -1;
     auto& list = owner.timers_;
     // Drop pairs of calls that have already run before the list grows.
     if (list.size() >= 16 && list.size() == list.capacity())
@@ -454,10 +441,25 @@ void Runtime::ScheduleCall(Behaviour& owner, std::string_view name, float delayS
     list.emplace_back(index, timerSlots_[index].generation);
 }
 
+uint32_t Runtime::InternTimerName(std::string_view name) {
+    auto it = timerNames_.find(name);
+    if (it != timerNames_.end()) return it->second;
+    const uint32_t id = static_cast<uint32_t>(timerNames_.size()) + 1;
+    timerNames_.emplace(std::string(name), id);
+    return id;
+}
+
+uint32_t Runtime::FindTimerName(std::string_view name) const {
+    auto it = timerNames_.find(name);
+    return it == timerNames_.end() ? 0 : it->second;
+}
+
 void Runtime::CancelCalls(Behaviour& owner, std::string_view name) {
+    const uint32_t id = FindTimerName(name);
+    if (id == 0) return;
     for (const auto& [index, generation] : owner.timers_) {
         TimerSlot& slot = timerSlots_[index];
-        if (slot.live && slot.generation == generation && slot.name == name) {
+        if (slot.live && slot.generation == generation && slot.name == id) {
             slot.live = false;
             slot.call = nullptr;
         }
@@ -476,50 +478,55 @@ void Runtime::CancelAllCalls(Behaviour& owner) {
 }
 
 bool Runtime::IsCallScheduled(const Behaviour& owner, std::string_view name) const {
+    const uint32_t id = FindTimerName(name);
+    if (id == 0) return false;
     for (const auto& [index, generation] : owner.timers_) {
         const TimerSlot& slot = timerSlots_[index];
-        if (slot.live && slot.generation == generation && slot.name == name) return true;
+        if (slot.live && slot.generation == generation && slot.name == id) return true;
     }
     return false;
 }
 
 void Runtime::Post(std::function<void()> call, float delaySeconds) {
-    TimerSlot slot;
+    uint32_t index;
+    TimerSlot& slot = AddTimer(WakeClock::Scaled, delaySeconds, index);
     slot.call = std::move(call);
-    AddTimer(WakeClock::Scaled, delaySeconds, std::move(slot));
 }
 
 void Runtime::RunTimers() {
-    const uint64_t firstLater = nextTimerSeq_;  // scheduled during this pass: a later frame
-    for (auto [heap, now] : {std::pair{scaledTimers_.get(), scaledNow_}, std::pair{unscaledTimers_.get(), unscaledNow_}}) {
-        while (!heap->empty()) {
-            const HeapEntry top = heap->top();
-            if (top.due > now || top.seq >= firstLater) break;
-            heap->pop();
-            TimerSlot& slot = timerSlots_[top.slot];
-            if (!slot.live || slot.generation != top.generation) {
-                if (slot.generation == top.generation) freeTimerSlots_.push_back(top.slot);
-                continue;
-            }
-            if (slot.intervalMicros >= 0) {
-                heap->push({top.due + std::max<int64_t>(slot.intervalMicros, 1), nextTimerSeq_++, top.slot,
-                            top.generation});
-                std::function<void()> call = slot.call;  // the call may cancel itself and clear the slot
-                call();
-                continue;
-            }
-            FireTimer(top.slot);
-        }
-    }
+    scaledTimers_->BeginPass();
+    unscaledTimers_->BeginPass();
+    for (auto [queue, now] : {std::pair{scaledTimers_.get(), scaledNow_}, std::pair{unscaledTimers_.get(), unscaledNow_}})
+        queue->RunDue(now, [this, queue](int64_t due, uint32_t index) { FireTimer(*queue, index, due); });
+    scaledTimers_->EndPass();
+    unscaledTimers_->EndPass();
 }
 
-void Runtime::FireTimer(uint32_t slotIndex) {
-    TimerSlot& slot = timerSlots_[slotIndex];
+void Runtime::Release(TimerSlot& slot, uint32_t index) {
     slot.live = false;
-    std::function<void()> call = std::move(slot.call);
+    slot.owner = nullptr;
     slot.call = nullptr;
-    RoutineHandle routine = slot.routine;
-    freeTimerSlots_.push_back(slotIndex);
+    slot.routine = {};
+    slot.intervalMicros = -1;
+    ++slot.generation;  // stale heap entries and owner lists no longer match
+    freeTimerSlots_.push_back(index);
+}
+
+void Runtime::FireTimer(detail::TimerQueue& queue, uint32_t index, int64_t due) {
+    TimerSlot& slot = timerSlots_[index];
+    if (!slot.live) {
+        Release(slot, index);  // cancelled: this was its one queue entry, the slot can go
+        return;
+    }
+    if (slot.intervalMicros >= 0) {
+        queue.Push(due + std::max<int64_t>(slot.intervalMicros, 1), index);
+        std::function<void()> call = slot.call;  // the call may cancel itself and clear the slot
+        call();
+        return;
+    }
+    std::function<void()> call = std::move(slot.call);
+    const RoutineHandle routine = slot.routine;
+    Release(slot, index);
     if (routine.IsValid()) {
         if (RoutineTask* task = FindTask(routine)) ResumeTask(*task);
         return;
@@ -612,9 +619,8 @@ RoutineTask& TaskOf(Routine::Handle leaf) {
 void Runtime::SuspendOnTimer(Routine::Handle leaf, WakeClock clock, float seconds) {
     RoutineTask& task = TaskOf(leaf);
     if (task.stopRequested) return;
-    TimerSlot slot;
-    slot.routine = {task.index, task.generation};
-    AddTimer(clock, seconds, std::move(slot));
+    uint32_t index;
+    AddTimer(clock, seconds, index).routine = {task.index, task.generation};
 }
 
 void Runtime::SuspendUntilNextFrame(Routine::Handle leaf) { SuspendOnTimer(leaf, WakeClock::Unscaled, 0); }

@@ -22,6 +22,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -36,6 +37,10 @@
 #include "platform/scenes.h"
 
 namespace engine {
+
+namespace detail {
+class TimerQueue;
+}
 
 struct RuntimeOptions {
     int framesPerSecond = 60;
@@ -147,8 +152,6 @@ public:
 
 private:
     struct TimerSlot;
-    struct HeapEntry;
-    class TimerHeap;
 
     void RunFrame();
     void RunFixedSteps();
@@ -167,8 +170,12 @@ private:
     void CompactLists();
     void LoadScene(int index);
 
-    uint32_t AddTimer(WakeClock clock, float delaySeconds, TimerSlot slot);
-    void FireTimer(uint32_t slotIndex);
+    // A fresh live slot with its heap entry; the caller fills in what it does.
+    TimerSlot& AddTimer(WakeClock clock, float delaySeconds, uint32_t& index);
+    void Release(TimerSlot& slot, uint32_t index);
+    uint32_t InternTimerName(std::string_view name);
+    uint32_t FindTimerName(std::string_view name) const;  // 0 for a name never scheduled
+    void FireTimer(detail::TimerQueue& queue, uint32_t index, int64_t due);
     void ResumeTask(RoutineTask& task);
     void FreeTask(RoutineTask& task);
     RoutineTask* FindTask(RoutineHandle handle) const;
@@ -197,9 +204,14 @@ private:
 
     std::vector<TimerSlot> timerSlots_;
     std::vector<uint32_t> freeTimerSlots_;
-    std::unique_ptr<TimerHeap> scaledTimers_;
-    std::unique_ptr<TimerHeap> unscaledTimers_;
-    uint64_t nextTimerSeq_ = 0;
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, uint32_t, NameHash, std::equal_to<>> timerNames_;
+    // A slot is released only when its one queue entry comes up, so an entry always names its own slot.
+    std::unique_ptr<detail::TimerQueue> scaledTimers_;
+    std::unique_ptr<detail::TimerQueue> unscaledTimers_;
 
     std::vector<std::unique_ptr<RoutineTask>> tasks_;
     std::vector<uint32_t> freeTasks_;
