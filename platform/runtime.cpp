@@ -45,6 +45,7 @@ Runtime::Runtime(RuntimeOptions options)
     previous_ = g_current;
     g_current = this;
     journal_.SetClock([this] { return unscaledNow_; });
+    if (!options_.dataFolder.empty()) settings_.Open(options_.dataFolder / "settings.db");
     layerNames_[0] = "Default";
     layerNames_[5] = "UI";
 }
@@ -58,6 +59,7 @@ Runtime::~Runtime() {
     CompactLists();
     tasks_.clear();
     objects_.clear();
+    settings_.Close();  // while this runtime still takes the log
     if (g_current == this) g_current = previous_;
 }
 
@@ -105,10 +107,13 @@ void Runtime::RunFrame() {
     scaledDeltaMicros_ = static_cast<int64_t>(std::llround(static_cast<double>(deltaMicros_) * timeScale_));
     scaledNow_ += scaledDeltaMicros_;
 
+    input_.BeginFrame();
+    ui_.Update(input_);
     RunFixedSteps();
     RunFramePass();
     RunTimers();
     RunPredicateWaits();
+    tweens_.Advance(scaledDeltaMicros_, deltaMicros_);
     ForEachActive([](Behaviour& b) { b.OnLateFrame(); });
     RunEndOfFrame();
     ProcessDestructions();
@@ -118,6 +123,7 @@ void Runtime::RunFrame() {
         LoadScene(index);
     }
     CompactLists();
+    settings_.AutoSave(unscaledNow_);
 }
 
 float Runtime::Delta() const {
@@ -399,6 +405,7 @@ void Runtime::LoadScene(int index) {
     for (GameObject* root : roots) DestroyTree(*root);
     CompactLists();
     ProcessDestructions();
+    tweens_.DropDeadTargets();
     activeScene_ = {index, builds_.NameOf(index)};
     journal_.Write("scene", "load " + std::to_string(index) + " \"" + activeScene_.name + "\"");
     RunBuild(builds_.BuilderOf(index));
@@ -673,6 +680,7 @@ void Runtime::Quit() {
         if (b && b->Owner().IsActive() && !b->IsDestroyPending()) b->OnAppQuit();
     }
     quit_ = true;
+    settings_.Save();
 }
 
 void Runtime::SetPaused(bool paused) {
@@ -681,6 +689,7 @@ void Runtime::SetPaused(bool paused) {
         Behaviour* b = behaviours_[i];
         if (b && b->Owner().IsActive() && !b->IsDestroyPending()) b->OnAppPause(paused);
     }
+    if (paused) settings_.Save();  // the app may be killed in the background
 }
 
 void Runtime::SetFocus(bool focused) {

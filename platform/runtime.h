@@ -30,11 +30,15 @@
 #include "platform/device_clock.h"
 #include "platform/event.h"
 #include "platform/game_object.h"
+#include "platform/input_system.h"
 #include "platform/journal.h"
 #include "platform/notifications.h"
 #include "platform/recording_sdk.h"
 #include "platform/routine.h"
 #include "platform/scenes.h"
+#include "platform/settings_store.h"
+#include "platform/tween.h"
+#include "platform/ui/ui_event_system.h"
 
 namespace engine {
 
@@ -80,8 +84,12 @@ public:
     void RaiseLowMemory();
 
     Journal& journal() { return journal_; }
+    SettingsStore& settings() { return settings_; }
     RecordingSdk& sdk() { return sdk_; }
     Notifications& notifications() { return notifications_; }
+    TweenSystem& tweens() { return tweens_; }
+    InputSystem& input() { return input_; }
+    UiEventSystem& ui() { return ui_; }
     // The device's local date and time: it advances with unscaled game time from where it was last set.
     DateTime LocalNow() const { return deviceClock_.Now(unscaledNow_); }
     void SetLocalNow(DateTime now) { deviceClock_.Set(now, unscaledNow_); }
@@ -185,6 +193,7 @@ private:
     Journal journal_;
     BuildList builds_;
     DeviceClock deviceClock_;
+    SettingsStore settings_;
 
     int64_t frame_ = 0;
     int64_t unscaledNow_ = 0;
@@ -233,6 +242,9 @@ private:
     Event<const std::string&, const std::string&, LogType> logMessage_;
     std::mt19937_64 random_;
     std::array<std::string, 32> layerNames_;
+    InputSystem input_;
+    UiEventSystem ui_;
+    TweenSystem tweens_{*this};
 
     // Last: their posted callbacks go into the timer queue above.
     RecordingSdk sdk_;

@@ -1,0 +1,385 @@
+#include "platform/settings_store.h"
+
+#include <array>
+#include <bit>
+#include <ctime>
+#include <system_error>
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include "platform/log.h"
+#include "platform/text_format.h"
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The kind column holds the index of the value's alternative: 0 int, 1 float (its 32-bit pattern, so every
+// float comes back bit for bit), 2 string. SQLite keeps the statement's text, so the shape check compares it.
+constexpr std::string_view kTableSql =
+    "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL CHECK (kind IN (0, 1, 2)), "
+    "value NOT NULL) WITHOUT ROWID";
+constexpr int64_t kAutoSaveIntervalMicros = 1'000'000;
+
+// A file is either usable, not a settings database of ours (moved aside), or not usable for another reason
+// (a folder we may not write, a lock held by someone else), which we never take for damage.
+enum class Verdict { Usable, BadFile, Failed };
+struct Outcome {
+    Verdict verdict = Verdict::Usable;
+    std::string reason;
+};
+
+Outcome SqliteFailure(sqlite3* db, int rc) {
+    const int primary = rc & 0xff;
+    const bool badFile = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+    return {badFile ? Verdict::BadFile : Verdict::Failed, sqlite3_errmsg(db)};
+}
+
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+struct ConnectionCloser {
+    void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
+
+int Prepare(sqlite3* db, std::string_view sql, Statement& out) {
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                      &raw, nullptr);
+    out.reset(raw);
+    return rc;
+}
+
+// Steps a statement that returns no rows and readies it for the next run.
+int Run(sqlite3_stmt* statement) {
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+std::string_view ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string_view(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)))
+                : std::string_view();
+}
+
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+Outcome CheckHealth(sqlite3* db) {
+    Statement check;
+    int rc = Prepare(db, "PRAGMA quick_check", check);
+    if (rc == SQLITE_OK) rc = sqlite3_step(check.get());
+    if (rc != SQLITE_ROW) return SqliteFailure(db, rc);
+    if (const std::string_view verdict = ColumnText(check.get(), 0); verdict != "ok") {
+        return {Verdict::BadFile, fmt::format("integrity check: {}", verdict)};
+    }
+    return {};
+}
+
+// A settings file holds our one table and nothing else; a new file holds nothing yet.
+Outcome CheckSchema(sqlite3* db, bool& isNew) {
+    Statement schema;
+    int rc = Prepare(db, "SELECT name, sql FROM sqlite_schema", schema);
+    if (rc != SQLITE_OK) return SqliteFailure(db, rc);
+    isNew = true;
+    while ((rc = sqlite3_step(schema.get())) == SQLITE_ROW) {
+        isNew = false;
+        const std::string_view name = ColumnText(schema.get(), 0);
+        if (name != "settings")
+            return {Verdict::BadFile, fmt::format("it holds '{}', which is not ours", name)};
+        if (ColumnText(schema.get(), 1) != kTableSql)
+            return {Verdict::BadFile, "its settings table has another shape"};
+    }
+    return rc == SQLITE_DONE ? Outcome{} : SqliteFailure(db, rc);
+}
+
+fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
+    fs::path named = file;
+    named += suffix;
+    return named;
+}
+
+// The database travels with its write-ahead log and its index, so that the set can still be opened.
+constexpr std::array<std::string_view, 3> kCompanionSuffixes = {"", "-wal", "-shm"};
+
+bool AnyCompanionExists(const fs::path& file) {
+    std::error_code error;
+    for (const std::string_view suffix : kCompanionSuffixes) {
+        if (fs::exists(WithSuffix(file, suffix), error)) return true;
+    }
+    return false;
+}
+
+// "settings.db.corrupt-20240131-235959", then "...-2", "...-3" when that name is taken by an earlier one.
+fs::path AsideName(const fs::path& file) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = fmt::format("{}.corrupt-{}", file.filename().string(), stamp);
+    for (int copy = 1;; ++copy) {
+        const fs::path candidate = file.parent_path() / (copy == 1 ? base : fmt::format("{}-{}", base, copy));
+        if (!AnyCompanionExists(candidate)) return candidate;
+    }
+}
+
+Outcome MoveAside(const fs::path& file, const fs::path& aside) {
+    for (const std::string_view suffix : kCompanionSuffixes) {
+        const fs::path from = WithSuffix(file, suffix);
+        std::error_code error;
+        if (!fs::exists(from, error)) continue;
+        fs::rename(from, WithSuffix(aside, suffix), error);
+        if (error)
+            return {Verdict::Failed,
+                    fmt::format("could not move {} aside: {}", from.string(), error.message())};
+    }
+    return {};
+}
+
+}  // namespace
+
+struct SettingsStore::Database {
+    fs::path file;
+    // Declared first so that it is closed after the statements are finalized.
+    Connection connection;
+    Statement begin, commit, rollback, upsert, remove, removeAll;
+
+    // Opens the file and loads its values, or says why it cannot be used.
+    static Outcome OpenAndLoad(const fs::path& file, Values& values, std::unique_ptr<Database>& out) {
+        auto database = std::make_unique<Database>();
+        database->file = file;
+        Outcome outcome = database->Open();
+        if (outcome.verdict == Verdict::Usable) outcome = database->Load(values);
+        if (outcome.verdict == Verdict::Usable) {
+            out = std::move(database);
+        } else {
+            values.clear();
+        }
+        return outcome;
+    }
+
+    Outcome Open() {
+        sqlite3* raw = nullptr;
+        int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        connection.reset(raw);
+        if (rc != SQLITE_OK) return SqliteFailure(raw, rc);
+        if (sqlite3_db_readonly(raw, "main") == 1) return {Verdict::Failed, "the file is read-only"};
+        // Until the file has passed its checks, closing must not fold a write-ahead log into it: a file that
+        // is moved aside keeps its bytes.
+        sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        if (Outcome health = CheckHealth(raw); health.verdict != Verdict::Usable) return health;
+        bool isNew = false;
+        if (Outcome schema = CheckSchema(raw, isNew); schema.verdict != Verdict::Usable) return schema;
+        sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+        rc = sqlite3_exec(raw, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr,
+                          nullptr);
+        if (rc == SQLITE_OK && isNew) rc = sqlite3_exec(raw, kTableSql.data(), nullptr, nullptr, nullptr);
+        const std::pair<Statement*, std::string_view> statements[] = {
+            {&begin, "BEGIN"},
+            {&commit, "COMMIT"},
+            {&rollback, "ROLLBACK"},
+            {&upsert, "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)"},
+            {&remove, "DELETE FROM settings WHERE key = ?1"},
+            {&removeAll, "DELETE FROM settings"},
+        };
+        for (const auto& [statement, sql] : statements) {
+            if (rc == SQLITE_OK) rc = Prepare(raw, sql, *statement);
+        }
+        return rc == SQLITE_OK ? Outcome{} : Outcome{Verdict::Failed, sqlite3_errmsg(raw)};
+    }
+
+    Outcome Load(Values& values) {
+        Statement select;
+        int rc = Prepare(connection.get(), "SELECT key, kind, value FROM settings", select);
+        if (rc != SQLITE_OK) return SqliteFailure(connection.get(), rc);
+        sqlite3_stmt* row = select.get();
+        while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
+            const int kind = sqlite3_column_int(row, 1);
+            Value value =
+                kind == 0   ? Value(sqlite3_column_int(row, 2))
+                : kind == 1 ? Value(std::bit_cast<float>(static_cast<uint32_t>(sqlite3_column_int64(row, 2))))
+                            : Value(std::string(ColumnText(row, 2)));
+            values.emplace(ColumnText(row, 0), std::move(value));
+        }
+        return rc == SQLITE_DONE ? Outcome{} : SqliteFailure(connection.get(), rc);
+    }
+
+    int Write(const std::string& key, const Value& value) {
+        sqlite3_stmt* statement = upsert.get();
+        BindText(statement, 1, key);
+        sqlite3_bind_int(statement, 2, static_cast<int>(value.index()));
+        if (const int* number = std::get_if<int>(&value)) {
+            sqlite3_bind_int(statement, 3, *number);
+        } else if (const float* real = std::get_if<float>(&value)) {
+            sqlite3_bind_int64(statement, 3, std::bit_cast<uint32_t>(*real));
+        } else {
+            BindText(statement, 3, std::get<std::string>(value));
+        }
+        return Run(statement);
+    }
+
+    int Delete(const std::string& key) {
+        BindText(remove.get(), 1, key);
+        return Run(remove.get());
+    }
+
+    // Empty when the transaction went through; otherwise it is rolled back and the reason given.
+    std::optional<std::string> Commit(const Values& values, const KeySet& changedKeys, bool clearedAll) {
+        int rc = Run(begin.get());
+        if (rc == SQLITE_OK && clearedAll) rc = Run(removeAll.get());
+        for (auto key = changedKeys.begin(); rc == SQLITE_OK && key != changedKeys.end(); ++key) {
+            const auto found = values.find(*key);
+            rc = found == values.end() ? Delete(*key) : Write(*key, found->second);
+        }
+        if (rc == SQLITE_OK) rc = Run(commit.get());
+        if (rc == SQLITE_OK) return std::nullopt;
+        std::string reason = sqlite3_errmsg(connection.get());
+        if (!sqlite3_get_autocommit(connection.get())) Run(rollback.get());
+        return reason;
+    }
+};
+
+SettingsStore::SettingsStore() = default;
+
+SettingsStore::~SettingsStore() {
+    Close();
+}
+
+void SettingsStore::Open(const fs::path& file) {
+    Close();
+    values_.clear();
+    changedKeys_.clear();
+    clearedAll_ = false;
+    lastAutoSaveMicros_.reset();
+
+    std::error_code folderError;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), folderError);
+    Outcome outcome = folderError ? Outcome{Verdict::Failed, folderError.message()}
+                                  : Database::OpenAndLoad(file, values_, database_);
+    if (outcome.verdict == Verdict::BadFile) {
+        const fs::path aside = AsideName(file);
+        const std::string damage = outcome.reason;
+        outcome = MoveAside(file, aside);
+        if (outcome.verdict == Verdict::Usable) {
+            Log::Error(
+                fmt::format("Settings: {} is not a usable settings database ({}); moved it aside to {} and "
+                            "starting from defaults",
+                            file.string(), damage, aside.string()));
+            outcome = Database::OpenAndLoad(file, values_, database_);
+        }
+    }
+    if (outcome.verdict != Verdict::Usable) {
+        Log::Error(fmt::format("Settings: cannot use {} ({}); settings are kept in memory only",
+                               file.string(), outcome.reason));
+    }
+}
+
+void SettingsStore::Close() {
+    if (!database_) return;
+    Save();
+    database_.reset();
+}
+
+template <class T>
+T SettingsStore::Get(std::string_view key, T def) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return def;
+    const T* value = std::get_if<T>(&found->second);
+    return value ? *value : def;
+}
+
+int SettingsStore::GetInt(std::string_view key, int def) const {
+    return Get(key, def);
+}
+float SettingsStore::GetFloat(std::string_view key, float def) const {
+    return Get(key, def);
+}
+std::string SettingsStore::GetString(std::string_view key, std::string_view def) const {
+    return Get(key, std::string(def));
+}
+
+void SettingsStore::Set(std::string_view key, Value value) {
+    if (const auto found = values_.find(key); found != values_.end()) {
+        found->second = std::move(value);
+    } else {
+        values_.emplace(key, std::move(value));
+    }
+    MarkChanged(key);
+}
+
+void SettingsStore::MarkChanged(std::string_view key) {
+    if (!changedKeys_.contains(key)) changedKeys_.emplace(key);
+}
+
+void SettingsStore::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+void SettingsStore::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+void SettingsStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+std::optional<std::string> SettingsStore::ValueText(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    struct Text {
+        std::string operator()(int v) const { return Format::Int(v); }
+        std::string operator()(float v) const { return Format::Float(v); }
+        std::string operator()(const std::string& v) const { return v; }
+    };
+    return std::visit(Text{}, it->second);
+}
+
+bool SettingsStore::HasKey(std::string_view key) const {
+    return values_.contains(key);
+}
+
+void SettingsStore::DeleteKey(std::string_view key) {
+    // A key that is not in memory is not in the file either.
+    const auto found = values_.find(key);
+    if (found == values_.end()) return;
+    values_.erase(found);
+    MarkChanged(key);
+}
+
+void SettingsStore::DeleteAll() {
+    values_.clear();
+    changedKeys_.clear();
+    clearedAll_ = true;
+}
+
+void SettingsStore::Save() {
+    if (!database_ || !HasUnsavedChanges()) return;
+    if (const auto failure = database_->Commit(values_, changedKeys_, clearedAll_)) {
+        Log::Error(fmt::format("Settings: could not save to {} ({}); the changes stay pending",
+                               database_->file.string(), *failure));
+        return;
+    }
+    changedKeys_.clear();
+    clearedAll_ = false;
+}
+
+bool SettingsStore::HasUnsavedChanges() const {
+    return clearedAll_ || !changedKeys_.empty();
+}
+
+void SettingsStore::AutoSave(int64_t unscaledMicros) {
+    if (!HasUnsavedChanges()) return;
+    if (lastAutoSaveMicros_ && unscaledMicros - *lastAutoSaveMicros_ < kAutoSaveIntervalMicros) return;
+    // A failed commit also waits its second, so a broken disk is not retried (and logged) every frame.
+    lastAutoSaveMicros_ = unscaledMicros;
+    Save();
+}
+
+}  // namespace engine
