@@ -92,6 +92,13 @@ struct Quaternion {
     Vector3 operator*(Vector3 v) const;
 };
 
+// A half-line: from an origin along a direction (normalised by whoever makes it).
+struct Ray {
+    Vector3 origin;
+    Vector3 direction{0, 0, 1};
+    Vector3 PointAt(float distance) const { return origin + direction * distance; }
+};
+
 struct Color {
     float r = 0, g = 0, b = 0, a = 1;
 

@@ -681,6 +681,7 @@ void Runtime::Quit() {
     }
     quit_ = true;
     settings_.Save();
+    journal_.Write("settings", "saved at quit");
 }
 
 void Runtime::SetPaused(bool paused) {
@@ -689,7 +690,10 @@ void Runtime::SetPaused(bool paused) {
         Behaviour* b = behaviours_[i];
         if (b && b->Owner().IsActive() && !b->IsDestroyPending()) b->OnAppPause(paused);
     }
-    if (paused) settings_.Save();  // the app may be killed in the background
+    if (paused) {
+        settings_.Save();  // the app may be killed in the background
+        journal_.Write("settings", "saved at pause");
+    }
 }
 
 void Runtime::SetFocus(bool focused) {

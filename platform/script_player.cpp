@@ -78,6 +78,7 @@ std::string ScriptPlayer::Run(const ScriptCommand& c) {
             if (c.word == "int") runtime_.settings().SetInt(c.key, std::stoi(c.value));
             if (c.word == "float") runtime_.settings().SetFloat(c.key, std::stof(c.value));
             if (c.word == "string") runtime_.settings().SetString(c.key, c.value);
+            runtime_.journal().Write("settings", "set " + Quote(c.key) + " = " + c.value);
             return {};
         case K::ExpectScene: return ExpectScene(c);
         case K::ExpectText: return ExpectText(c);

@@ -21,7 +21,7 @@ namespace engine {
 // What a tween moves. It reads its start value when the tween starts, then shows the value for an eased
 // progress: exactly 0 at the start and 1 at the end, beyond them where an ease overshoots.
 class detail::TweenTrack {
-public:
+  public:
     virtual ~TweenTrack() = default;
     virtual void Begin(bool relative) = 0;
     virtual void Show(float progress) = 0;
@@ -45,26 +45,44 @@ TweenSystem* CurrentSystem() {
 }
 
 // Interpolation with exact ends: a fill tweened to 1 ends at 1, not a rounding error below it.
-float Mix(float a, float b, float p) { return p == 0 ? a : p == 1 ? b : a + (b - a) * p; }
-int Mix(int a, int b, float p) { return RoundToIntHalfEven(a + (static_cast<double>(b) - a) * p); }
-Vector2 Mix(Vector2 a, Vector2 b, float p) { return {Mix(a.x, b.x, p), Mix(a.y, b.y, p)}; }
-Vector3 Mix(Vector3 a, Vector3 b, float p) { return {Mix(a.x, b.x, p), Mix(a.y, b.y, p), Mix(a.z, b.z, p)}; }
-Color Mix(Color a, Color b, float p) { return {Mix(a.r, b.r, p), Mix(a.g, b.g, p), Mix(a.b, b.b, p), Mix(a.a, b.a, p)}; }
-Quaternion Mix(Quaternion a, Quaternion b, float p) { return p == 0 ? a : p == 1 ? b : Quaternion::Slerp(a, b, p); }
+float Mix(float a, float b, float p) {
+    return p == 0 ? a : p == 1 ? b : a + (b - a) * p;
+}
+int Mix(int a, int b, float p) {
+    return RoundToIntHalfEven(a + (static_cast<double>(b) - a) * p);
+}
+Vector2 Mix(Vector2 a, Vector2 b, float p) {
+    return {Mix(a.x, b.x, p), Mix(a.y, b.y, p)};
+}
+Vector3 Mix(Vector3 a, Vector3 b, float p) {
+    return {Mix(a.x, b.x, p), Mix(a.y, b.y, p), Mix(a.z, b.z, p)};
+}
+Color Mix(Color a, Color b, float p) {
+    return {Mix(a.r, b.r, p), Mix(a.g, b.g, p), Mix(a.b, b.b, p), Mix(a.a, b.a, p)};
+}
+Quaternion Mix(Quaternion a, Quaternion b, float p) {
+    return p == 0 ? a : p == 1 ? b : Quaternion::Slerp(a, b, p);
+}
 
 // The end of a Relative() tween: the start moved by the given amount.
 template <class T>
 T MovedBy(T start, T by) {
     return start + by;
 }
-Color MovedBy(Color s, Color by) { return {s.r + by.r, s.g + by.g, s.b + by.b, s.a + by.a}; }
-Quaternion MovedBy(Quaternion s, Quaternion by) { return s * by; }
+Color MovedBy(Color s, Color by) {
+    return {s.r + by.r, s.g + by.g, s.b + by.b, s.a + by.a};
+}
+Quaternion MovedBy(Quaternion s, Quaternion by) {
+    return s * by;
+}
 
-float& Coordinate(Vector3& v, Axis axis) { return axis == Axis::X ? v.x : axis == Axis::Y ? v.y : v.z; }
+float& Coordinate(Vector3& v, Axis axis) {
+    return axis == Axis::X ? v.x : axis == Axis::Y ? v.y : v.z;
+}
 
 template <class T>
 class ValueTrack final : public Track {
-public:
+  public:
     ValueTrack(Tween::Getter<T> get, Tween::Setter<T> set, T to)
         : get_(std::move(get)), set_(std::move(set)), to_(to) {}
     void Begin(bool relative) override {
@@ -73,7 +91,7 @@ public:
     }
     void Show(float progress) override { set_(Mix(start_, end_, progress)); }
 
-private:
+  private:
     Tween::Getter<T> get_;
     Tween::Setter<T> set_;
     T to_, start_{}, end_{};
@@ -82,7 +100,7 @@ private:
 // Euler angles turn axis by axis, so a turn to (0, 10, 0) from (0, 350, 0) goes through 0, and a relative
 // turn of 360 makes a whole turn.
 class EulerTrack final : public Track {
-public:
+  public:
     EulerTrack(Tween::Getter<Quaternion> get, Tween::Setter<Quaternion> set, Vector3 to)
         : get_(std::move(get)), set_(std::move(set)), to_(to) {}
     void Begin(bool relative) override {
@@ -96,7 +114,7 @@ public:
         set_(progress == 0 ? start_ : Quaternion::Euler(from_ + by_ * progress));
     }
 
-private:
+  private:
     Tween::Getter<Quaternion> get_;
     Tween::Setter<Quaternion> set_;
     Vector3 to_, from_, by_;
@@ -104,7 +122,7 @@ private:
 };
 
 class JumpTrack final : public Track {
-public:
+  public:
     JumpTrack(Tween::Getter<Vector3> get, Tween::Setter<Vector3> set, Vector3 to, float power, int jumps)
         : get_(std::move(get)), set_(std::move(set)), to_(to), power_(power), jumps_(std::max(1, jumps)) {}
     void Begin(bool relative) override {
@@ -119,7 +137,7 @@ public:
         set_(p);
     }
 
-private:
+  private:
     Tween::Getter<Vector3> get_;
     Tween::Setter<Vector3> set_;
     Vector3 to_, start_, end_;
@@ -127,13 +145,17 @@ private:
     int jumps_;
 };
 
-Vector3 Offset(Vector3 start, Vector3 by) { return start + by; }
-Quaternion Offset(Quaternion start, Vector3 degrees) { return start * Quaternion::Euler(degrees); }
+Vector3 Offset(Vector3 start, Vector3 by) {
+    return start + by;
+}
+Quaternion Offset(Quaternion start, Vector3 degrees) {
+    return start * Quaternion::Euler(degrees);
+}
 
 // A path through precomputed offsets (first and last zero) about the start, gone through at even pace.
 template <class T>
 class ShakeTrack final : public Track {
-public:
+  public:
     ShakeTrack(Tween::Getter<T> get, Tween::Setter<T> set, std::vector<Vector3> offsets)
         : get_(std::move(get)), set_(std::move(set)), offsets_(std::move(offsets)) {}
     void Begin(bool /*relative*/) override { start_ = get_(); }
@@ -147,7 +169,7 @@ public:
         set_(Offset(start_, Vector3::Lerp(offsets_[k], offsets_[k + 1], along - static_cast<float>(k))));
     }
 
-private:
+  private:
     Tween::Getter<T> get_;
     Tween::Setter<T> set_;
     std::vector<Vector3> offsets_;
@@ -162,7 +184,8 @@ Vector3 RandomDirection() {
     }
 }
 
-std::vector<Vector3> ShakeOffsets(float seconds, float strength, int vibrato, float randomness, bool fadeOut) {
+std::vector<Vector3> ShakeOffsets(float seconds, float strength, int vibrato, float randomness,
+                                  bool fadeOut) {
     const int shakes = std::max(1, static_cast<int>(std::lround(static_cast<float>(vibrato) * seconds)));
     const float turn = Math::Clamp(randomness, 0, 180);
     std::vector<Vector3> offsets{Vector3::Zero()};
@@ -212,16 +235,18 @@ struct TweenSystem::Record {
     bool paused = false;
     std::function<void()> onStart, onUpdate, onComplete;
 
-    int64_t clock = 0;      // a tween of its own: time it has run, delay included
-    int64_t shownAt = -1;   // the clock last shown; -1 before it was reached
-    bool started = false;   // start values read
+    int64_t clock = 0;           // a tween of its own: time it has run, delay included
+    int64_t shownAt = -1;        // the clock last shown; -1 before it was reached
+    bool started = false;        // start values read
     bool appliedAtOnce = false;  // a 0-s tween whose end value is in place and whose callbacks are due
 };
 
 TweenSystem::TweenSystem(Runtime& runtime) : runtime_(runtime) {}
 TweenSystem::~TweenSystem() = default;
 
-Tween TweenSystem::HandleOf(uint32_t index) const { return Tween(index, records_[index]->serial); }
+Tween TweenSystem::HandleOf(uint32_t index) const {
+    return Tween(index, records_[index]->serial);
+}
 
 TweenSystem::Record* TweenSystem::Find(const Tween& handle) const {
     if (handle.serial_ == 0 || handle.index_ >= records_.size()) return nullptr;
@@ -272,14 +297,17 @@ Tween TweenSystem::Add(std::unique_ptr<Track> track, float seconds, Object* targ
     return HandleOf(index);
 }
 
-Tween TweenSystem::AddSequence() { return HandleOf(NewRecord()); }
+Tween TweenSystem::AddSequence() {
+    return HandleOf(NewRecord());
+}
 
 // ---------------------------------------------------------------------------------------------- time
 
 int64_t TweenSystem::Body(const Record& r) const {
     if (r.track) return r.duration;
     int64_t end = r.waitEnd;
-    for (const Step& s : r.steps) end = std::max(end, s.at + (s.tween == kNoParent ? 0 : Span(*records_[s.tween])));
+    for (const Step& s : r.steps)
+        end = std::max(end, s.at + (s.tween == kNoParent ? 0 : Span(*records_[s.tween])));
     return end;
 }
 
@@ -348,8 +376,8 @@ void TweenSystem::Advance(int64_t scaledMicros, int64_t unscaledMicros) {
     ReleaseDead();
 }
 
-// Shows record `index` at `position` on its own clock (delay included; -1: not reached) and runs the callbacks
-// that crosses. False once the tween it belongs to has died in one of them.
+// Shows record `index` at `position` on its own clock (delay included; -1: not reached) and runs the
+// callbacks that crosses. False once the tween it belongs to has died in one of them.
 bool TweenSystem::Goto(uint32_t index, int64_t position) {
     Record& r = *records_[index];
     const int64_t before = r.shownAt;
@@ -439,7 +467,8 @@ bool TweenSystem::Fire(Record& r, std::function<void()> Record::*callback) {
 }
 
 void TweenSystem::ApplyAtOnceIfInstant(Record& r) {
-    if (!r.track || r.parent != kNoParent || r.started || r.clock > 0 || r.delay > 0 || r.duration > 0) return;
+    if (!r.track || r.parent != kNoParent || r.started || r.clock > 0 || r.delay > 0 || r.duration > 0)
+        return;
     r.started = true;
     r.track->Begin(r.relative);
     r.track->Show(FinalForward(r) ? 1.f : 0.f);
@@ -536,7 +565,8 @@ void TweenSystem::AddStep(const Tween& sequence, const Tween& step, bool withLas
     if (!s) return;
     Record* c = Find(step);
     bool inside = false;  // the sequence is within the step: adding it would make a loop
-    for (uint32_t p = sequence.index_; c && p != kNoParent; p = records_[p]->parent) inside |= p == step.index_;
+    for (uint32_t p = sequence.index_; c && p != kNoParent; p = records_[p]->parent)
+        inside |= p == step.index_;
     if (!c || inside || c->parent != kNoParent || c->clock > 0) {
         Log::Error("Tween: a sequence step must be a tween that has not run and is in no sequence");
         return;
@@ -554,7 +584,9 @@ void TweenSystem::AddStep(const Tween& sequence, const Tween& step, bool withLas
     s->steps.insert(place, Step{at, step.index_, {}});
 }
 
-Tween Tween::Sequence() { return Runtime::Current().tweens().AddSequence(); }
+Tween Tween::Sequence() {
+    return Runtime::Current().tweens().AddSequence();
+}
 
 Tween Tween::Then(Tween step) const {
     if (TweenSystem* system = CurrentSystem()) system->AddStep(*this, step, false, -1);
@@ -581,7 +613,7 @@ Tween Tween::ThenWait(float seconds) const {
 Tween Tween::ThenCall(std::function<void()> call) const {
     TweenSystem* system = CurrentSystem();
     if (TweenSystem::Record* s = system ? system->OpenSequence(*this) : nullptr)
-        s->steps.push_back({system->Body(*s), kNoParent, std::move(call)});  // nothing starts later yet
+        s->steps.push_back({system->Body(*s), kNoParent, std::move(call)});  // no step starts after Body
     return *this;
 }
 
@@ -678,10 +710,10 @@ void Tween::KillAll() {
 // ---------------------------------------------------------------------------------------------- targets
 
 template <class T>
-Tween Tween::Value(std::type_identity_t<Getter<T>> get, std::type_identity_t<Setter<T>> set, T to, float seconds,
-                   Object* target) {
-    return Runtime::Current().tweens().Add(std::make_unique<ValueTrack<T>>(std::move(get), std::move(set), to),
-                                           seconds, target);
+Tween Tween::Value(std::type_identity_t<Getter<T>> get, std::type_identity_t<Setter<T>> set, T to,
+                   float seconds, Object* target) {
+    return Runtime::Current().tweens().Add(
+        std::make_unique<ValueTrack<T>>(std::move(get), std::move(set), to), seconds, target);
 }
 template Tween Tween::Value<float>(Getter<float>, Setter<float>, float, float, Object*);
 template Tween Tween::Value<int>(Getter<int>, Setter<int>, int, float, Object*);
@@ -691,7 +723,8 @@ template Tween Tween::Value<Color>(Getter<Color>, Setter<Color>, Color, float, O
 
 Tween Tween::Move(Transform& transform, Vector3 to, float seconds) {
     Transform* t = &transform;
-    return Value<Vector3>([t] { return t->Position(); }, [t](Vector3 p) { t->SetPosition(p); }, to, seconds, t);
+    return Value<Vector3>([t] { return t->Position(); }, [t](Vector3 p) { t->SetPosition(p); }, to, seconds,
+                          t);
 }
 
 Tween Tween::MoveLocal(Transform& transform, Vector3 to, float seconds) {
@@ -740,10 +773,10 @@ Tween Tween::Rotate(Transform& transform, Vector3 eulerTo, float seconds) {
 
 Tween Tween::RotateLocal(Transform& transform, Vector3 eulerTo, float seconds) {
     Transform* t = &transform;
-    return Runtime::Current().tweens().Add(std::make_unique<EulerTrack>([t] { return t->LocalRotation(); },
-                                                                        [t](Quaternion q) { t->SetLocalRotation(q); },
-                                                                        eulerTo),
-                                           seconds, t);
+    return Runtime::Current().tweens().Add(
+        std::make_unique<EulerTrack>([t] { return t->LocalRotation(); },
+                                     [t](Quaternion q) { t->SetLocalRotation(q); }, eulerTo),
+        seconds, t);
 }
 
 Tween Tween::RotateTo(Transform& transform, Quaternion to, float seconds) {
@@ -764,8 +797,8 @@ Tween Tween::RotateLocalTo(Transform& transform, Quaternion to, float seconds) {
 
 Tween Tween::Scale(Transform& transform, Vector3 to, float seconds) {
     Transform* t = &transform;
-    return Value<Vector3>([t] { return t->LocalScale(); }, [t](Vector3 s) { t->SetLocalScale(s); }, to, seconds,
-                          t);
+    return Value<Vector3>([t] { return t->LocalScale(); }, [t](Vector3 s) { t->SetLocalScale(s); }, to,
+                          seconds, t);
 }
 
 Tween Tween::Scale(Transform& transform, float to, float seconds) {
@@ -794,9 +827,9 @@ Tween Tween::ShakeRotation(Transform& transform, float seconds, float strength, 
                            bool fadeOut) {
     Transform* t = &transform;
     return Runtime::Current().tweens().Add(
-        std::make_unique<ShakeTrack<Quaternion>>([t] { return t->LocalRotation(); },
-                                                 [t](Quaternion q) { t->SetLocalRotation(q); },
-                                                 ShakeOffsets(seconds, strength, vibrato, randomness, fadeOut)),
+        std::make_unique<ShakeTrack<Quaternion>>(
+            [t] { return t->LocalRotation(); }, [t](Quaternion q) { t->SetLocalRotation(q); },
+            ShakeOffsets(seconds, strength, vibrato, randomness, fadeOut)),
         seconds, t);
 }
 
@@ -822,8 +855,8 @@ Tween Tween::Fade(UiGroup& group, float alpha, float seconds) {
 
 Tween Tween::AnchorMove(UiRect& rect, Vector2 to, float seconds) {
     UiRect* r = &rect;
-    return Value<Vector2>([r] { return r->anchoredPosition; }, [r](Vector2 p) { r->anchoredPosition = p; }, to,
-                          seconds, r);
+    return Value<Vector2>([r] { return r->anchoredPosition; }, [r](Vector2 p) { r->anchoredPosition = p; },
+                          to, seconds, r);
 }
 
 Tween Tween::AnchorMoveAxis(UiRect& rect, Axis axis, float to, float seconds) {

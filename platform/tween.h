@@ -6,14 +6,16 @@
 // - The end value is fixed at the call; the start value is read when the tween starts, after its delay.
 // - A tween advances from the frame after the one it was made in (frame step 5, after the timers). Time past
 //   the end of a loop carries into the next loop, and past the end of a sequence's step into the next step.
-// - A tween of 0 s with no delay applies its end value at once, inside the call. Options chained onto that call
+// - A tween of 0 s with no delay applies its end value at once, inside the call. Options chained onto that
+// call
 //   count as given in it: a delay, loops or Relative() set there take the value back and play it their way.
 // - Callbacks run from the tween update only, never inside the creating call: OnStart once, when it starts
 //   after its delay; OnUpdate after every frame it advances; OnComplete after its last loop. A Kill never
 //   completes unless asked to (Kill(true): end value, then OnComplete).
 // - A tween with a target object keeps running while that object is inactive and dies silently (no callback)
 //   once it is destroyed. A tween without one belongs to the application and survives scene loads.
-// - Scaled tweens stand still while the time scale is 0; Unscaled() ones go on.
+// - Scaled tweens stand still while the time scale is 0; Unscaled() ones go on. (A 0-s tween has no time
+//   left: its callbacks still come at the next update.)
 //
 // A handle is a small value that refers to its tween weakly: once the tween has ended it does nothing.
 
@@ -44,7 +46,7 @@ enum class LoopMode { Restart, Yoyo };
 enum class Axis { X, Y, Z };
 
 class Tween {
-public:
+  public:
     template <class T>
     using Getter = std::function<T()>;
     template <class T>
@@ -87,12 +89,13 @@ public:
     static Tween AnchorMoveAxis(UiRect& rect, Axis axis, float to, float seconds);
 
     // --- Any value through a getter and a setter (T: float, int, Vector2, Vector3 or Color). With a target
-    // object the tween is that object's: it dies with it, and Tween::Kill(target) and KillAll reach it. Without
-    // one it belongs to the application. Whole numbers are rounded half to even.
+    // object the tween is that object's: it dies with it, and Tween::Kill(target) and KillAll reach it.
+    // Without one it belongs to the application. Whole numbers are rounded half to even.
     template <class T>
     static Tween Value(std::type_identity_t<Getter<T>> get, std::type_identity_t<Setter<T>> set, T to,
                        float seconds, Object* target = nullptr);
-    static Tween Float(Getter<float> get, Setter<float> set, float to, float seconds, Object* target = nullptr) {
+    static Tween Float(Getter<float> get, Setter<float> set, float to, float seconds,
+                       Object* target = nullptr) {
         return Value<float>(std::move(get), std::move(set), to, seconds, target);
     }
     static Tween Int(Getter<int> get, Setter<int> set, int to, float seconds, Object* target = nullptr) {
@@ -138,7 +141,7 @@ public:
     // Every tween of the scene's objects; application tweens and those of objects kept across scenes stay.
     static void KillAll();
 
-private:
+  private:
     friend class TweenSystem;
     Tween(uint32_t index, uint64_t serial) : index_(index), serial_(serial) {}
 
@@ -148,7 +151,7 @@ private:
 
 // Every tween of one runtime; the runtime advances them once a frame.
 class TweenSystem {
-public:
+  public:
     explicit TweenSystem(Runtime& runtime);
     ~TweenSystem();
     TweenSystem(const TweenSystem&) = delete;
@@ -161,7 +164,7 @@ public:
     // A new tween of `track`: what the Tween:: functions build.
     Tween Add(std::unique_ptr<detail::TweenTrack> track, float seconds, Object* target);
 
-private:
+  private:
     friend class Tween;
     struct Record;
     struct Step;

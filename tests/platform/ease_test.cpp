@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "platform/ease.h"
 
@@ -76,10 +77,11 @@ TEST(EaseTest, InOutCurvesAreTheInCurveSqueezedIntoTheFirstHalf) {
 }
 
 TEST(EaseTest, InOutBackAndElasticSwingWiderThanTheirInCurves) {
-    // In-out Back overshoots by 1.525 s; in-out Elastic has the period 0.45, so at 0.25 its sine is at -490 deg.
+    // In-out Back overshoots by 1.525 s; in-out Elastic has the period 0.45, so at 0.25 its sine is at -490
+    // deg.
     constexpr double wide = kBack * 1.525;
     EXPECT_NEAR(Eased(Ease::InOutBack, 0.25f), ((wide + 1) / 8 - wide / 4) / 2, 1e-6);
-    EXPECT_NEAR(Eased(Ease::InOutElastic, 0.25f), std::sin(50 * M_PI / 180) / 64, 1e-6);
+    EXPECT_NEAR(Eased(Ease::InOutElastic, 0.25f), std::sin(50 * std::numbers::pi / 180) / 64, 1e-6);
 }
 
 TEST(EaseTest, OutsideTheUnitRangeTheCurvesHoldTheirEnds) {
