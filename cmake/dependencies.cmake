@@ -12,7 +12,6 @@ if(DRILLMOOR_BENCH)
 endif()
 find_package(PNG REQUIRED)
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SPNG REQUIRED IMPORTED_TARGET spng)
 # Bullet's own CMake config is broken on Debian (relative include path, a library it does not ship): use pkg-config.
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 # Recast/Detour ship neither pkg-config nor CMake files.
@@ -24,3 +23,7 @@ foreach(lib Recast Detour DetourCrowd)
     IMPORTED_LOCATION "${${lib}_LIBRARY}"
     INTERFACE_INCLUDE_DIRECTORIES "${RECAST_INCLUDE_DIR}")
 endforeach()
+if(DRILLMOOR_BENCH)
+  # libspng is measured against libpng in the benchmarks only.
+  pkg_check_modules(SPNG REQUIRED IMPORTED_TARGET spng)
+endif()

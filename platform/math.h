@@ -92,6 +92,12 @@ struct Quaternion {
     Vector3 operator*(Vector3 v) const;
 };
 
+// Four floats: a program's or a material's vector value (a colour, a texel position).
+struct Vector4 {
+    float x = 0, y = 0, z = 0, w = 0;
+    constexpr bool operator==(const Vector4&) const = default;
+};
+
 // A half-line: from an origin along a direction (normalised by whoever makes it).
 struct Ray {
     Vector3 origin;

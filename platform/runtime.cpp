@@ -111,6 +111,8 @@ void Runtime::RunFrame() {
     ui_.Update(input_);
     RunFixedSteps();
     RunFramePass();
+    navigation_.Advance(Delta());
+    animators_.Advance(scaledNow_);
     RunTimers();
     RunPredicateWaits();
     tweens_.Advance(scaledDeltaMicros_, deltaMicros_);
@@ -148,6 +150,7 @@ void Runtime::RunFixedSteps() {
         fixedAccumulator_ -= kFixedStepMicros;
         inFixedStep_ = true;
         ForEachActive([](Behaviour& b) { b.OnFixedStep(); });
+        physics_.Step();
         inFixedStep_ = false;
     }
 }
@@ -406,9 +409,11 @@ void Runtime::LoadScene(int index) {
     CompactLists();
     ProcessDestructions();
     tweens_.DropDeadTargets();
+    renderSettings_ = {};
     activeScene_ = {index, builds_.NameOf(index)};
     journal_.Write("scene", "load " + std::to_string(index) + " \"" + activeScene_.name + "\"");
     RunBuild(builds_.BuilderOf(index));
+    navigation_.Build();
 }
 
 // ---------------------------------------------------------------------------------------------- timers

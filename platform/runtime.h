@@ -5,8 +5,11 @@
 //
 // One frame, in this order:
 //  1. the frame's input is applied, and the UI handles presses and releases;
-//  2. fixed steps for the elapsed scaled time (OnFixedStep, then physics);
+//  2. fixed steps for the elapsed scaled time: OnFixedStep, then the physics step (poses in, simulation,
+//     poses out), then the trigger and collision calls;
 //  3. OnFirstFrame of components that have not had it, then OnFrame, in creation order;
+//     then navigation agents walk on scaled time (obstacles that moved are carved anew first);
+//     then animators advance on scaled time (their state events and transitions);
 //  4. the timer queue: delayed calls and routine waits due by now, in (due time, scheduling order) order,
 //     scaled time before unscaled; what is scheduled during this pass runs in a later frame at the earliest;
 //     then the routines' WaitUntil/WaitWhile checks;
@@ -26,14 +29,21 @@
 #include <variant>
 #include <vector>
 
+#include "platform/animator.h"
 #include "platform/app.h"
+#include "platform/audio.h"
+#include "platform/camera_rig.h"
 #include "platform/device_clock.h"
 #include "platform/event.h"
 #include "platform/game_object.h"
+#include "platform/haptics.h"
 #include "platform/input_system.h"
 #include "platform/journal.h"
+#include "platform/navigation.h"
 #include "platform/notifications.h"
+#include "platform/physics.h"
 #include "platform/recording_sdk.h"
+#include "platform/render_settings.h"
 #include "platform/routine.h"
 #include "platform/scenes.h"
 #include "platform/settings_store.h"
@@ -87,9 +97,21 @@ public:
     SettingsStore& settings() { return settings_; }
     RecordingSdk& sdk() { return sdk_; }
     Notifications& notifications() { return notifications_; }
+    HapticsDevice& haptics() { return haptics_; }
+    // The live virtual cameras, for the camera brain.
+    CameraRig& cameraRig() { return cameraRig_; }
     TweenSystem& tweens() { return tweens_; }
+    // Fog and ambient light; back to their defaults at every scene load, before the build.
+    RenderSettingsState& renderSettings() { return renderSettings_; }
+    // The active animators, advanced after the OnFrame pass.
+    AnimatorSystem& animators() { return animators_; }
+    // The global audio pause and volume, and the audio clock.
+    AudioSystem& audio() { return audio_; }
     InputSystem& input() { return input_; }
     UiEventSystem& ui() { return ui_; }
+    PhysicsWorld& physics() { return physics_; }
+    // The navigation mesh, its agents and obstacles; agents walk right after the OnFrame pass.
+    NavigationSystem& navigation() { return navigation_; }
     // The device's local date and time: it advances with unscaled game time from where it was last set.
     DateTime LocalNow() const { return deviceClock_.Now(unscaledNow_); }
     void SetLocalNow(DateTime now) { deviceClock_.Set(now, unscaledNow_); }
@@ -244,7 +266,14 @@ private:
     std::array<std::string, 32> layerNames_;
     InputSystem input_;
     UiEventSystem ui_;
+    PhysicsWorld physics_;
+    NavigationSystem navigation_{*this};
     TweenSystem tweens_{*this};
+    RenderSettingsState renderSettings_;
+    AnimatorSystem animators_;
+    AudioSystem audio_{*this};
+    HapticsDevice haptics_;
+    CameraRig cameraRig_;
 
     // Last: their posted callbacks go into the timer queue above.
     RecordingSdk sdk_;

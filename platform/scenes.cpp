@@ -25,6 +25,12 @@ const TemplateBuilder* BuildList::FindTemplate(std::string_view path) const {
     return nullptr;
 }
 
+const void* BuildList::FindResource(std::string_view path, const std::type_info& type) const {
+    for (const auto& entry : resources_)
+        if (entry.path == path && entry.type == type) return entry.value.get();
+    return nullptr;
+}
+
 namespace Templates {
 Template Find(std::string_view path) {
     const TemplateBuilder* builder = Runtime::Current().Builds().FindTemplate(path);
@@ -32,6 +38,12 @@ Template Find(std::string_view path) {
     return {std::string(path), *builder};
 }
 }  // namespace Templates
+
+namespace Resources {
+const void* Find(std::string_view path, const std::type_info& type) {
+    return Runtime::Current().Builds().FindResource(path, type);
+}
+}  // namespace Resources
 
 GameObject* Spawn(const Template& what, Vector3 position, Quaternion rotation, Transform* parent) {
     return Runtime::Current().Spawn(what, position, rotation, parent);

@@ -7,8 +7,11 @@
 // scene is built in two passes (every OnCreated, then every OnActivated).
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/math.h"
@@ -31,8 +34,14 @@ class BuildList {
 public:
     // Scenes are numbered in the order they are added, from 0.
     int AddScene(std::string name, SceneBuilder builder);
-    // A template (or resource) under a path such as "Animator/Soldier"; Templates::Find looks it up.
+    // A template under a path such as "Enemies/Soldier"; Templates::Find looks it up.
     void AddTemplate(std::string path, TemplateBuilder builder);
+    // A resource that is data, not objects (an animator controller, a sound clip), under a path such as
+    // "Animator/Soldier"; Resources::Find looks it up by path and type. It lives as long as the build list.
+    template <class T>
+    void AddResource(std::string path, T value) {
+        resources_.push_back({std::move(path), typeid(T), std::make_shared<const T>(std::move(value))});
+    }
 
     int SceneCount() const { return static_cast<int>(scenes_.size()); }
     // -1 when there is no scene of that name.
@@ -40,6 +49,8 @@ public:
     const std::string& NameOf(int index) const { return scenes_.at(index).name; }
     const SceneBuilder& BuilderOf(int index) const { return scenes_.at(index).builder; }
     const TemplateBuilder* FindTemplate(std::string_view path) const;
+    // The first resource of that path and type, or nullptr.
+    const void* FindResource(std::string_view path, const std::type_info& type) const;
 
 private:
     struct Scene {
@@ -50,8 +61,14 @@ private:
         std::string path;
         TemplateBuilder builder;
     };
+    struct Resource {
+        std::string path;
+        std::type_index type;
+        std::shared_ptr<const void> value;  // shared by copies of the list, so what Find gave stays valid
+    };
     std::vector<Scene> scenes_;
     std::vector<Entry> templates_;
+    std::vector<Resource> resources_;
 };
 
 // A reference to a template, as a scene field holds it; empty when unset or not found.
@@ -64,6 +81,15 @@ struct Template {
 namespace Templates {
 Template Find(std::string_view path);
 }
+
+namespace Resources {
+const void* Find(std::string_view path, const std::type_info& type);
+// The resource of the current build list at that path, or nullptr when there is none of that type there.
+template <class T>
+const T* Find(std::string_view path) {
+    return static_cast<const T*>(Find(path, typeid(T)));
+}
+}  // namespace Resources
 
 // Builds a template's objects at a pose (under `parent` when given) and runs their OnCreated and OnActivated
 // before it returns. An empty template gives nullptr and logs an error.

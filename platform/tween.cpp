@@ -6,8 +6,11 @@
 #include <utility>
 
 #include "platform/app.h"
+#include "platform/audio.h"
 #include "platform/game_object.h"
+#include "platform/light.h"
 #include "platform/log.h"
+#include "platform/renderer.h"
 #include "platform/rounding.h"
 #include "platform/runtime.h"
 #include "platform/transform.h"
@@ -868,6 +871,31 @@ Tween Tween::AnchorMoveAxis(UiRect& rect, Axis axis, float to, float seconds) {
     float Vector2::*coordinate = axis == Axis::X ? &Vector2::x : &Vector2::y;
     return Value<float>([r, coordinate] { return r->anchoredPosition.*coordinate; },
                         [r, coordinate](float v) { r->anchoredPosition.*coordinate = v; }, to, seconds, r);
+}
+
+Tween Tween::Intensity(Light& light, float to, float seconds) {
+    Light* l = &light;
+    return Value<float>([l] { return l->intensity; }, [l](float v) { l->intensity = v; }, to, seconds, l);
+}
+
+Tween Tween::MaterialColour(Renderer& renderer, Color to, float seconds) {
+    return MaterialColour(renderer, std::string(Material::kMainColour), to, seconds);
+}
+
+Tween Tween::MaterialColour(Renderer& renderer, std::string property, Color to, float seconds) {
+    std::shared_ptr<Material> material = renderer.OwnMaterial();
+    if (!material) {
+        Log::Error("Tween::MaterialColour: \"" + renderer.Owner().name + "\" has no material to colour");
+        return {};
+    }
+    return Value<Color>([material, property] { return material->GetColour(property); },
+                        [material, property](Color c) { material->SetColour(property, c); }, to, seconds,
+                        &renderer);
+}
+
+Tween Tween::Volume(AudioSource& source, float to, float seconds) {
+    AudioSource* s = &source;
+    return Value<float>([s] { return s->volume; }, [s](float v) { s->volume = v; }, to, seconds, s);
 }
 
 }  // namespace engine

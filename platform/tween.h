@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -30,9 +31,12 @@
 
 namespace engine {
 
+class AudioSource;
 class Graphic;
 class Image;
+class Light;
 class Object;
+class Renderer;
 class Runtime;
 class Transform;
 class UiGroup;
@@ -87,6 +91,14 @@ class Tween {
     static Tween AnchorMove(UiRect& rect, Vector2 to, float seconds);
     // Axis::X or Axis::Y.
     static Tween AnchorMoveAxis(UiRect& rect, Axis axis, float to, float seconds);
+
+    // --- Lights, materials and sound; the target is the component.
+    static Tween Intensity(Light& light, float to, float seconds);
+    // A colour property of the renderer's own first material (Renderer::OwnMaterial, taken at the call), by
+    // default its main colour. A renderer without a first material logs an error and gives an empty handle.
+    static Tween MaterialColour(Renderer& renderer, Color to, float seconds);
+    static Tween MaterialColour(Renderer& renderer, std::string property, Color to, float seconds);
+    static Tween Volume(AudioSource& source, float to, float seconds);
 
     // --- Any value through a getter and a setter (T: float, int, Vector2, Vector3 or Color). With a target
     // object the tween is that object's: it dies with it, and Tween::Kill(target) and KillAll reach it.
