@@ -1,0 +1,19 @@
+#include "base/ideal_ui_manager.h"
+
+#include "core/coin_economy_manager.h"
+
+namespace drillmoor {
+
+void IdealUIManager::OnCreated() {
+    if (instance) {
+        Destroy(this);
+        return;
+    }
+    instance = this;
+}
+
+void IdealUIManager::SetCoinCount(int coinValue) {
+    ShowCoinCount(*coinCount, *coinPanel, coinValue, 75);
+}
+
+}  // namespace drillmoor

@@ -1,0 +1,20 @@
+#include "core/load_scene.h"
+
+namespace drillmoor {
+
+namespace {
+constexpr float kLoadingSeconds = 3;
+constexpr int kFirstCampaignLevel = 1;
+}  // namespace
+
+void LoadScene::OnActivated() {
+    Tween::Fill(*laodImage, 1, kLoadingSeconds);
+    Schedule("LoadCurrentScene", kLoadingSeconds, &LoadScene::LoadCurrentScene);
+    Sdk::SetUp();
+}
+
+void LoadScene::LoadCurrentScene() {
+    Scenes::Load(Settings::GetInt("LevelNo", kFirstCampaignLevel));
+}
+
+}  // namespace drillmoor

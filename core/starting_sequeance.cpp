@@ -1,0 +1,158 @@
+#include "core/starting_sequeance.h"
+
+#include "core/game_manager.h"
+#include "core/input_manager.h"
+#include "core/ui_manager.h"
+#include "progression/rank_and_unlock_ui.h"
+
+namespace drillmoor {
+
+namespace {
+
+constexpr float kListenDelay = 0.1f;
+// With a delayed start, the opening actions come this long before the delayed list.
+constexpr float kStartEventLead = 1.5f;
+
+bool IsWithin(const GameObject& object, const GameObject& root) {
+    for (const Transform* t = &object.GetTransform(); t; t = t->Parent())
+        if (&t->Owner() == &root) return true;
+    return false;
+}
+
+void Hide(const Ref<GameObject>& object) {
+    if (object) object->SetActive(false);
+}
+
+// A press that selects a hub button opens that button's screen, and the level must not start behind it. The
+// UI keeps a selection after its press, so only a press that lands on the selected button counts.
+bool PressOpensHubScreen(Vector2 position) {
+    const GameObject* selected = UiPointer::SelectedObject();
+    if (!selected || !UIManager::instance) return false;
+    const UIManager& hud = *UIManager::instance;
+    bool onHubButton = false;
+    for (const Ref<GameObject>& button :
+         {hud.dailRewardButton, hud.campButton, hud.storeButton, hud.leaderBoardButton, hud.gunStoreButton,
+          hud.trainingGroundButton})
+        onHubButton = onHubButton || (button && IsWithin(*selected, *button));
+    if (!onHubButton) return false;
+    for (const UiHit& hit : UiPointer::Raycast(position))
+        if (hit.object && IsWithin(*hit.object, *selected)) return true;
+    return false;
+}
+
+}  // namespace
+
+void StartingSequeance::OnActivated() {
+    if (!haveAssigment) Schedule("RegisterEvent", kListenDelay, &StartingSequeance::RegisterEvent);
+    if (haveDelayInStart) {
+        Schedule("StartEventFun", startEventDelayTime - kStartEventLead, &StartingSequeance::StartEventFun);
+        Schedule("DelayEventsFun", startEventDelayTime, &StartingSequeance::DelayEventsFun);
+    } else {
+        StartEvent.Fire();
+    }
+    Schedule("DelayEventsDelay", delayEventFunction, &StartingSequeance::DelayEventsDelay);
+}
+
+void StartingSequeance::OnDeactivated() {
+    // A scene that is left behind the overlay has not started its level.
+    if (!IsDestroyPending()) {
+        EndEvents.Fire();
+        Schedule("EndEvent", endEventDelay, &StartingSequeance::EndEvent);
+        if (!haveDelayInStart) Schedule("DelayEventsFun", delayEventTime, &StartingSequeance::DelayEventsFun);
+    }
+    UnSubscribeEvent();
+}
+
+void StartingSequeance::RegisterEvent() {
+    // The delayed subscription and the road map's may come after the overlay has gone.
+    if (!IsActiveAndEnabled()) return;
+    InputManager* hub = InputManager::instance.Get();
+    if (!hub) {
+        Log::Error("StartingSequeance: the scene has no input hub");
+        return;
+    }
+    UnSubscribeEvent();
+    hub->Release.Add(this, &StartingSequeance::OnRelease);
+    hub->Tap.Add(this, &StartingSequeance::OnTap);
+}
+
+void StartingSequeance::UnSubscribeEvent() {
+    InputManager* hub = InputManager::instance.Get();
+    if (!hub) return;
+    hub->Release.Remove(this, &StartingSequeance::OnRelease);
+    hub->Tap.Remove(this, &StartingSequeance::OnTap);
+}
+
+void StartingSequeance::YouCanClickBool(bool value) {
+    youCanClick = value;
+}
+
+void StartingSequeance::OnTap(Vector2 position) {
+    youCanClick = !PressOpensHubScreen(position);
+}
+
+void StartingSequeance::OnRelease(Vector2) {
+    const UIManager* hud = UIManager::instance.Get();
+    if (!youCanClick || !hud || !hud->tapToStartUi || !hud->tapToStartUi->IsActive()) return;
+    StartLevel();
+}
+
+void StartingSequeance::StartLevel() {
+    const UIManager& hud = *UIManager::instance;
+    if (hud.unlockingUiScript && hud.unlockingUiScript->rankPanelButton)
+        hud.unlockingUiScript->rankPanelButton->SetEnabled(false);
+    Hide(hud.buttonBgImage);
+    Hide(hud.storeUiBgImage);
+    CallEndEvents();
+    Hide(hud.rankUpUi);
+    // Training levels keep their hub.
+    if (GameManager::instance && GameManager::instance->isTrainingLevel) return;
+    for (const Ref<GameObject>& hubObject :
+         {hud.campButton, hud.storeButton, hud.dailRewardButton, hud.leaderBoardButton, hud.gunStoreButton,
+          hud.trainingGroundButton, hud.mainButtonPanel})
+        Hide(hubObject);
+}
+
+void StartingSequeance::CallEndEvents() {
+    if (ended_) return;
+    ended_ = true;
+    Owner().SetActive(false);
+    SendStartAnalytics();
+}
+
+void StartingSequeance::SendStartAnalytics() {
+    GameManager* game = GameManager::instance.Get();
+    if (!game) {
+        Log::Error("StartingSequeance: the scene has no GameManager to open the mission");
+        return;
+    }
+    // The training ground reports itself when it loads.
+    if (game->dontLoadLevel) return;
+    if (UIManager::instance && UIManager::instance->isTournamentLevel) {
+        Sdk::LogEvent("TournamentStarted",
+                      {{"TournamentIndex", Format::Int(UIManager::instance->currentTournament)}});
+        return;
+    }
+    game->eventParameters = {{"missionName", Format::Int(game->currentDay)},
+                             {"missionType", "level"},
+                             {"missionStartedType", "new"}};
+    Sdk::MissionStarted(game->currentDay, game->eventParameters);
+}
+
+void StartingSequeance::StartEventFun() {
+    StartEvent.Fire();
+}
+
+void StartingSequeance::DelayEventsFun() {
+    DelayEvent.Fire();
+}
+
+void StartingSequeance::DelayEventsDelay() {
+    DelayEventInEvent.Fire();
+}
+
+void StartingSequeance::EndEvent() {
+    EndEventDelay.Fire();
+}
+
+}  // namespace drillmoor

@@ -1,0 +1,22 @@
+#pragma once
+// The store scenes' manager. So far only its coin counter, which the coin balance refreshes on every change
+// while a store is open; the store's pages come with the store itself.
+
+#include "core/drillmoor.h"
+
+namespace drillmoor {
+
+class StoreUIManager : public Behaviour {
+  public:
+    static inline Ref<StoreUIManager> instance;
+
+    Ref<UiRect> coinPanel;  // resized to the balance text
+    Ref<Text> coinCount;
+
+    void OnCreated() override;
+
+    // The counter shows the value; the panel is min(40 per character + 50, 250) pixels wide.
+    void SetCoinCount(int coinValue);
+};
+
+}  // namespace drillmoor
