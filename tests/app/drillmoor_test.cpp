@@ -29,7 +29,7 @@ ProgramRun Drillmoor(const std::string& arguments) {
 }
 
 class DrillmoorProgramTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder = fs::temp_directory_path() /
                  ("drillmoor-app-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
@@ -52,22 +52,35 @@ protected:
 TEST_F(DrillmoorProgramTest, TourRunsAndItsSavedStateCarriesIntoTheNextRun) {
     ProgramRun first = Drillmoor(Data() + " --seed 3");
     EXPECT_EQ(first.status, 0) << first.output;
-    EXPECT_NE(first.output.find("0.000 scene load 0 \"Drill Yard\""), std::string::npos) << first.output;
-    EXPECT_NE(first.output.find("log Log: FacilityDemo: drill 1 finished"), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("0.000 scene load 0 \"Boot\""), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("ad interstitial \"postLevel\" shown"), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("scene load 5 \"Level 5\""), std::string::npos) << first.output;
 
-    ProgramRun second = Drillmoor(Data() + " --seed 3");
-    EXPECT_NE(second.output.find("drill 2 finished"), std::string::npos) << second.output;
+    const std::string again =
+        WriteScript("again.script", "wait 3.5\nexpect scene 5\nexpect key SESSION_NUMBER 2\n");
+    ProgramRun second = Drillmoor(Data() + " --seed 3 --script " + again);
+    EXPECT_EQ(second.status, 0) << second.output;
+    EXPECT_NE(second.output.find("[S=2]"), std::string::npos) << second.output;
     EXPECT_TRUE(fs::exists(folder / "data" / "settings.db"));
 }
 
 TEST_F(DrillmoorProgramTest, SameScriptAndSeedGiveTheSameJournal) {
     const std::string journal1 = (folder / "j1.txt").string(), journal2 = (folder / "j2.txt").string();
-    const std::string script = WriteScript("run.script", "clock 2026-01-01 09:00:00\nwait 0.2\nclick startButton\nwait 5\n");
-    EXPECT_EQ(Drillmoor("--data " + (folder / "a").string() + " --seed 9 --script " + script + " --journal " + journal1).status, 0);
-    EXPECT_EQ(Drillmoor("--data " + (folder / "b").string() + " --seed 9 --script " + script + " --journal " + journal2).status, 0);
+    const std::string script = WriteScript(
+        "run.script",
+        "clock 2026-01-01 09:00:00\nwait 3.5\nclick tapToStartUi\nwait 1\nclick confirmButton\nwait 5\n");
+    EXPECT_EQ(Drillmoor("--data " + (folder / "a").string() + " --seed 9 --script " + script + " --journal " +
+                        journal1)
+                  .status,
+              0);
+    EXPECT_EQ(Drillmoor("--data " + (folder / "b").string() + " --seed 9 --script " + script + " --journal " +
+                        journal2)
+                  .status,
+              0);
     std::ifstream a(journal1), b(journal2);
-    const std::string textA((std::istreambuf_iterator<char>(a)), {}), textB((std::istreambuf_iterator<char>(b)), {});
-    EXPECT_FALSE(textA.empty());
+    const std::string textA((std::istreambuf_iterator<char>(a)), {}),
+        textB((std::istreambuf_iterator<char>(b)), {});
+    EXPECT_NE(textA.find("analytics mission_started 1"), std::string::npos) << textA;
     EXPECT_EQ(textA, textB);
 }
 
@@ -77,10 +90,11 @@ TEST_F(DrillmoorProgramTest, ExitStatusTellsAFailedExpectFromABadScriptAndBadUsa
         int status;
         std::string says;
     };
-    const std::string failing = WriteScript("expects.script", "wait 0.1\nexpect text statusText \"Go!\"\n");
+    const std::string failing = WriteScript("expects.script", "wait 0.1\nexpect scene 1\n");
     const Case cases[] = {
-        {Data() + " --script " + failing, 1, "expects.script:2: expected text \"Go!\" on statusText, saw \"Tap start\""},
-        {Data() + " --script " + WriteScript("bad.script", "wait 1\njump 2\n"), 2, "bad.script:2: unknown command \"jump\""},
+        {Data() + " --script " + failing, 1, "expects.script:2: expected scene 1, saw scene 0 \"Boot\""},
+        {Data() + " --script " + WriteScript("bad.script", "wait 1\njump 2\n"), 2,
+         "bad.script:2: unknown command \"jump\""},
         {"--frobnicate", 2, "frobnicate"},
         {"--fps 0", 2, "fps"},
         {"--script " + (folder / "missing.script").string(), 2, "missing.script"},

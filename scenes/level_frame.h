@@ -1,0 +1,40 @@
+#pragma once
+// What every campaign level holds around its own props: the game state, the input hub, the level-start
+// unlocks, the HUD with its tap-to-start overlay, the camera list and the sun, and the level-end confetti.
+// The overlay hints the tap with the tutorial hand and puts the hand away when the level starts.
+
+#include <string>
+#include <vector>
+
+#include "core/camera_manager.h"
+#include "core/game_manager.h"
+#include "core/starting_sequeance.h"
+#include "core/ui_manager.h"
+
+namespace drillmoor {
+
+struct CameraPose {
+    engine::Vector3 position;
+    engine::Vector3 target;
+};
+
+struct LevelSetup {
+    int progressSteps = 1;
+    // The level's cameras in list order; the first is on when the level opens.
+    std::vector<CameraPose> cameras;
+};
+
+struct LevelFrame {
+    GameManager& game;
+    UIManager& hud;
+    StartingSequeance& start;
+    CameraManager& cameras;
+};
+
+LevelFrame BuildLevelFrame(const LevelSetup& setup);
+
+// A level without stages of its own: once it has started, the HUD offers the confirm button with a prompt,
+// and confirming fills the progress bar and ends the level through the end panel, confetti first.
+void EndLevelOnConfirm(const LevelFrame& level, const std::string& prompt);
+
+}  // namespace drillmoor
