@@ -7,18 +7,16 @@
 #include "platform/game_object.h"
 #include "platform/runtime.h"
 #include "platform/time.h"
+#include "tests/support/expect_near.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace engine {
 namespace {
 
+using testing::ExpectNear;
+
 using testing::RuntimeTest;
 
-void ExpectNear(Vector3 a, Vector3 b, float tolerance = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
 
 // The direction a rotation faces.
 Vector3 Facing(Quaternion q) {

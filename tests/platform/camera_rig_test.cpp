@@ -4,18 +4,16 @@
 #include "platform/camera_rig.h"
 #include "platform/game_object.h"
 #include "platform/runtime.h"
+#include "tests/support/expect_near.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace engine {
 namespace {
 
+using testing::ExpectNear;
+
 using testing::RuntimeTest;
 
-void ExpectNear(Vector3 a, Vector3 b, float tolerance = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
 
 // The main camera with its brain, and two virtual cameras placed apart: "wide" at priority 10, "close" at 20.
 class CameraRigTest : public RuntimeTest {

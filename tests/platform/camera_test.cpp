@@ -5,18 +5,16 @@
 #include "platform/camera.h"
 #include "platform/game_object.h"
 #include "platform/runtime.h"
+#include "tests/support/expect_near.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace engine {
 namespace {
 
+using testing::ExpectNear;
+
 using testing::RuntimeTest;
 
-void ExpectNear(Vector3 a, Vector3 b, float tolerance = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
 
 // A turned, moved main camera on the default 1080 × 1920 portrait screen.
 class CameraTest : public RuntimeTest {

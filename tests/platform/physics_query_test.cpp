@@ -1,6 +1,8 @@
 // Ray casts and sphere overlaps: each collider kind, layer masks, texture coordinates, orders.
 #include <gtest/gtest.h>
 
+#include "tests/support/expect_near.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +13,8 @@
 namespace engine {
 namespace {
 
+using testing::ExpectNear;
+
 using testing::MakeCollider;
 using testing::RuntimeTest;
 using testing::UnitQuad;
@@ -18,11 +22,6 @@ using testing::UnitQuad;
 constexpr int kTargetLayer = 7;
 constexpr float kTolerance = 1e-3f;
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = kTolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 Ray Forward(Vector3 origin) {
     return {origin, Vector3::Forward()};

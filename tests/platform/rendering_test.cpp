@@ -14,18 +14,16 @@
 #include "platform/scenes.h"
 #include "platform/texture.h"
 #include "platform/trail_renderer.h"
+#include "tests/support/expect_near.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace engine {
 namespace {
 
+using testing::ExpectNear;
+
 using testing::RuntimeTest;
 
-void ExpectNear(Vector3 actual, Vector3 expected, const std::string& what) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f) << what;
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f) << what;
-    EXPECT_NEAR(actual.z, expected.z, 1e-5f) << what;
-}
 
 // ------------------------------------------------------------------------------------------ materials
 
@@ -188,7 +186,7 @@ TEST(MeshTest, ATriangleFacesTheSideItIsWoundClockwiseFrom) {
         mesh.triangles = {0, 1, 2};
         mesh.RecalculateNormals();
         ASSERT_EQ(mesh.normals.size(), 3u) << c.what;
-        for (const Vector3& n : mesh.normals) ExpectNear(n, c.normal, c.what);
+        for (const Vector3& n : mesh.normals) ExpectNear(n, c.normal, 1e-5f, c.what);
     }
 }
 
@@ -201,9 +199,9 @@ TEST(MeshTest, ASharedVertexTakesTheAreaWeightedSumOfItsTriangles) {
     mesh.RecalculateNormals();
     ASSERT_EQ(mesh.normals.size(), 6u);
     // Up with weight 4 (twice the area) and -z with weight 1.
-    ExpectNear(mesh.normals[0], Vector3{0, 4, -1}.Normalized(), "shared");
-    ExpectNear(mesh.normals[1], {0, 1, 0}, "ground only");
-    ExpectNear(mesh.normals[3], {0, 0, -1}, "upright only");
+    ExpectNear(mesh.normals[0], Vector3{0, 4, -1}.Normalized(), 1e-5f, "shared");
+    ExpectNear(mesh.normals[1], {0, 1, 0}, 1e-5f, "ground only");
+    ExpectNear(mesh.normals[3], {0, 0, -1}, 1e-5f, "upright only");
     EXPECT_EQ(mesh.normals[5], Vector3::Zero());
 }
 
@@ -245,7 +243,7 @@ TEST_F(EmptySceneTest, ATriangleNamingAMissingVertexIsLeftOutAndReported) {
     mesh.vertices = {{0, 0, 0}, {-1, 0, 1}, {1, 0, 1}};
     mesh.triangles = {0, 1, 2, 0, 2, 3};
     mesh.RecalculateNormals();
-    for (const Vector3& n : mesh.normals) ExpectNear(n, {0, 1, 0}, "the good triangle alone");
+    for (const Vector3& n : mesh.normals) ExpectNear(n, {0, 1, 0}, 1e-5f, "the good triangle alone");
     ASSERT_EQ(LogLines().size(), 1u);
     EXPECT_NE(LogLines()[0].find("Cone"), std::string::npos);
 }

@@ -1,18 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime.h"
+#include "tests/support/expect_near.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace engine {
 namespace {
 
+using testing::ExpectNear;
+
 using testing::RuntimeTest;
 
-void ExpectNear(Vector3 a, Vector3 b, float tolerance = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
 
 TEST(MathTest, EulerAnglesReadBackInZeroTo360) {
     struct Case {
