@@ -35,7 +35,6 @@ class InputSystem {
     void ReleaseKey(std::string_view key);
     // Characters for the focused text field.
     void TypeText(std::string_view text);
-    bool HasPendingEvents() const { return !queue_.empty(); }
 
     // Step 1 of the frame: last frame's ended touches go, the others turn stationary, then queued events
     // apply.
