@@ -426,6 +426,32 @@ class UIManager : public Behaviour {
     // --- Subtitle
     void TurnOffSubtitle();
 
+    // --- Dialogue: subtitles, choice buttons and pop-ups
+    void TurnOnSubtitle(const std::string& message);
+    void TurnOffSubtitlePanelDelay(float _delay);
+    // Labels and interactable buttons now; the panel grows over `speed` s after `Delay` s, as the subtitle goes.
+    void TurnOnChatButtons(const std::string& button1, const std::string& button2, float speed, float Delay);
+    // The panel shrinks; the pressed button's label becomes the subtitle and the dialogue block's label.
+    void TurnOffChatButtons(float speed);
+    void TurnOnChatButtonFromEvent();
+    void ShowChoiceButton();
+    void TurnOffChatButtonFromEvent();
+    void CloseChoiceButton();
+    void TurnOnPopUpUI(float delay);
+    void TurnOffPupUpUI(float delay);
+    void TurnOnPanels(GameObject& obj, float delay, float time);
+    void TurnOffPanels(GameObject& obj, float delay, float time);
+    void PlayPromotionPopUpSound(float delay);
+    void PlayMedalPopUpSound(float delay);
+    void TurnOnMedalPanel(float delay);
+    // Closes the medal pop-up and runs the award: camera to the chest, medal 1 s later, camera back 2 s after.
+    void TurnOffMedalPanel(float delay);
+    void ShowMedalOnChest();
+    void EnableMedal();
+    void EnableNarrativeCamera();
+    void DelayTurnOnRankPanel(float delay);
+    void TurnOnRankPanel();
+
     // --- Level end and coin claim
     // Ends a campaign level: confetti as the flags ask, the end panel after `delay` seconds.
     void ShowLevelEndPanel(float delay);
@@ -449,6 +475,84 @@ class UIManager : public Behaviour {
     void OnClickGunRewardButton(const std::string& rewardPanelName);
     void OnClickGunRewardCloseButton();
     Routine EnableRewardPanelAfterAd();
+
+    // --- Hub buttons, start screen and settings
+    bool settingsPausedGame = false;  // the settings panel froze time and audio, its close owes the resume
+    // The hub's share of the HUD's first frame: sound and vibration restored, the hub opened by campaign
+    // progress, a due daily reward opened, the rate-us prompt, the sensitivities loaded.
+    void StartHub();
+    void OnClickSettingButton();
+    void OnClickCloseButton();
+    void OnClickSoundButton();
+    void OnClickVibrationButton();
+    void OnClickAdvanceButton();
+    void OnClickCloseAdvanceButton();
+    void SetSliderValue();
+    // Every sensitivity field and label follows its slider; nothing is stored while they move.
+    void OnSensitivitySliderMoved(float moved);
+    // Picture, knob, volume and haptics as isSoundOn and isVibrationOn say.
+    void ApplySoundAndVibration();
+    // Undoes the settings panel's freeze of time and audio, if it still holds.
+    void ResumeFromSettings();
+    void RateUs();
+    void TurnOnGunButtOnInTraining();
+    void OnClickCampButton();
+    void OnClickStoreButton();
+    void OnClickGunStoreButton();
+    void OnclickTrainingGround();
+    void GotoMainGame();
+    void ClickOnTheNameButton();
+    void CloseTheLevelNameButton();
+    void InstantiateLevelName();
+    void ClickOnLevelNameButton();
+
+    // --- Daily reward
+    void SetDailyRewardPanel();
+    void EnableDailyRewardPanel();
+    void DisableDailyRewardsPanel();
+    void DailyRewardClaimButton();
+    // The reveal and the coin fly-out of a claim of reward `progress` (0 to 7), already recorded.
+    Routine DailyRewardClaimEnum(int progress);
+
+    // --- Tournament panels
+    void SetTournamentLevelInfo();
+    void ShowTournamentSelection();
+    void ClickOnTournamentButton(int tour);
+    // Ends a tournament level: the cup reveal 1 s after the call, the board 2.6 s after it and its next or
+    // retry button 1.5 s later, whatever `_delay` says.
+    void ShowTournamentLeaderBoard(float _delay, bool Success);
+    void ShowLeaderBoardPanelInFunction(float _delay);
+    void EnableTournamentRevalScreen();
+    Routine DisableRevalScreeen(bool success);
+    Routine EnableTournamentLeaderboard(bool success);
+    Routine EnableNextButtonDelay(bool success);
+    void ShowFailTimePanel();
+    void DisableFailTimePanel();
+    void OnClickNextTournamentButton();
+    Routine InvokeDelayEndEvents();
+    void OnClickRetryTournamentButton(int retryLevel);
+    void ShowTournamentLevelEnd(bool success, float _delay);
+    void ClickOnNextTournamentButton();
+    void ClickOnNextButtonInTournamentLevel();
+    // The row's cup picture and the trophy's child for its cup code; no cup leaves both as they are.
+    void ShowRowCup(TournamentInformation& row);
+    // The reveal's picture and place for a run of t seconds against the board's first three rows.
+    void ShowRevealedPlace(float t);
+
+    // --- Training-ground panels
+    void SetValuesForWeaponSelection();
+    // The end of a drill: the skill reveal at 0.5 s, the points leaderboard after it.
+    void TurnOnLeaderBoard(bool turnOnContinueButton);
+    Routine ITurnOnLeaderBoard(bool continueButton);
+    void ShowRevealScreeen();
+    void TurnOnLeaderboardContinuebutton();
+    void TurnOnLeaderBoardButton();
+    void TurnOffLeaderBoardUi();
+    void OnClickContinueButton();
+    void TurnOffWeaponSelection();
+    void SetShatterObjectBoolTrue();
+    void SetFlilpObjectBool();
+    void ExitTraningGroundEvent();
 
   private:
     void TweenProgressTo(float target, float seconds);

@@ -1,0 +1,15 @@
+#pragma once
+// The medal chest. So far only the award the medal pop-up asks for; the medals themselves come with the
+// progression.
+
+#include "core/drillmoor.h"
+
+namespace drillmoor {
+
+class BadgesUnlock : public Behaviour {
+  public:
+    // Awards the next medal if this scene has one due.
+    void UnlockMedal();
+};
+
+}  // namespace drillmoor

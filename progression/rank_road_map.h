@@ -1,0 +1,16 @@
+#pragma once
+// The promotion road map. So far only what the HUD's dialogue pop-up uses; the road map itself comes with the
+// progression.
+
+#include "core/drillmoor.h"
+
+namespace drillmoor {
+
+class RankRoadMap : public Behaviour {
+  public:
+    float panelPopUpSpeed = 0;  // seconds the panel takes to scale in
+
+    void ShowRankPanelWithAnimation();
+};
+
+}  // namespace drillmoor
