@@ -1,0 +1,235 @@
+// The hub on the tap-to-start screen: its buttons opened by campaign progress, the side scenes they load, and
+// the level-name list that jumps to any campaign scene.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/breadcrumbs_handler.h"
+#include "core/game_manager.h"
+#include "core/time_manager.h"
+#include "core/ui_manager.h"
+
+namespace drillmoor {
+
+namespace {
+
+constexpr int kDailyRewardFromLevel = 3;
+constexpr int kGunStoreFromLevel = 5;
+constexpr int kCampFromLevel = 9;
+constexpr int kStoreFromLevel = 29;
+constexpr int kRateUsLevel = 7;
+constexpr int kDailyRewardCount = 8;
+
+int LevelNo() {
+    return Settings::GetInt("LevelNo", 0);
+}
+
+void Breadcrumb(const std::string& text) {
+    if (BreadcrumbsHandler::Instance) BreadcrumbsHandler::Instance->AddBreadCrumb(text);
+}
+
+void Open(GameObject& button, Button& ref, GameObject& lockBadge) {
+    button.SetActive(true);
+    ref.interactable = true;
+    lockBadge.SetActive(false);
+}
+
+void Whiten(Image& icon) {
+    icon.color = Color(1, 1, 1, 1);
+}
+
+bool DailyRewardDue() {
+    const int progress = Settings::GetInt("Daily Reward Progress", 0);
+    const bool claimedToday = TimeManager::GetNoOfDaysformLastDailyReward() == 0 && progress > 0;
+    return progress < kDailyRewardCount && !claimedToday && LevelNo() >= kDailyRewardFromLevel;
+}
+
+// Every hub button open, once the campaign is finished.
+void OpenFinishedCampaignHub(UIManager& ui) {
+    ui.SetDailyRewardPanel();
+    if (!ui.isTournamentLevel) {
+        Open(*ui.campButton, *ui.campButtonRef, *ui.campRewardLockImage);
+        Open(*ui.dailRewardButton, *ui.dailyRewardButtonRef, *ui.dailyRewardLockImage);
+        Open(*ui.storeButton, *ui.storeButtonRef, *ui.storeLockImage);
+        Open(*ui.trainingGroundButton, *ui.TrainingGroundButtonRef, *ui.trainingLockImage);
+    }
+    ui.tournamentSelectionPanel->SetActive(false);
+}
+
+void OpenStoreInsteadOfGunStore(UIManager& ui) {
+    // Until the store is first visited, its tutorial blocks the other hub buttons.
+    const bool tutorial = ui.storeTutorial;
+    ui.turnOnUiOnClose = !tutorial;
+    ui.storeUiBgImage->SetActive(tutorial);
+    ui.storeTutorialHand->SetActive(tutorial);
+    ui.dailyRewardButtonRef->interactable = !tutorial;
+    ui.TrainingGroundButtonRef->interactable = !tutorial;
+    ui.campButtonRef->interactable = !tutorial;
+    ui.dailyRewardLockImage->SetActive(tutorial);
+    ui.campRewardLockImage->SetActive(tutorial);
+    if (tutorial)
+        Tween::Scale(ui.storeButton->GetTransform(), 1.1f, 0.4f).SetLoops(-1, LoopMode::Yoyo);
+    else
+        ui.trainingLockImage->SetActive(false);
+    Open(*ui.storeButton, *ui.storeButtonRef, *ui.storeLockImage);
+    ui.gunStoreButton->SetActive(false);
+    ui.trainingGroundButton->SetActive(true);
+    Whiten(*ui.storeIcon);
+    Whiten(*ui.trainingIcon);
+}
+
+// The hub by "LevelNo", read afresh for each gate.
+void OpenCampaignGates(UIManager& ui) {
+    ui.storeTutorial = TypedSettings::GetBool("StoreTutorial", true);
+    if (LevelNo() <= 2) {
+        ui.campButtonRef->interactable = false;
+        ui.campRewardLockImage->SetActive(true);
+    }
+    if (LevelNo() >= kDailyRewardFromLevel) {
+        ui.campButtonRef->interactable = false;
+        Open(*ui.dailRewardButton, *ui.dailyRewardButtonRef, *ui.dailyRewardLockImage);
+        Whiten(*ui.dailyRewardIcon);
+    }
+    if (LevelNo() >= kCampFromLevel) {
+        Open(*ui.campButton, *ui.campButtonRef, *ui.campRewardLockImage);
+        Whiten(*ui.campIcon);
+        ui.turnOnUiOnClose = true;
+    }
+    if (LevelNo() >= kGunStoreFromLevel && LevelNo() < kStoreFromLevel) {
+        ui.storeButtonRef->interactable = false;
+        Open(*ui.gunStoreButton, *ui.gunStoreButtonRef, *ui.gunStoreLockImage);
+        Open(*ui.trainingGroundButton, *ui.TrainingGroundButtonRef, *ui.trainingLockImage);
+        Whiten(*ui.gunStoreIcon);
+        Whiten(*ui.trainingIcon);
+    }
+    if (LevelNo() >= kStoreFromLevel) OpenStoreInsteadOfGunStore(ui);
+}
+
+void ShowCharacter(UIManager& ui) {
+    const bool male = Settings::GetInt("IsMale", 0) == 1;
+    const std::vector<std::string>& skins = male ? ui.characterImagesMale : ui.characterImagesFemale;
+    const int skin = Settings::GetInt("SkinCustomization", 0);
+    if (skin < 0 || skin >= static_cast<int>(skins.size())) {
+        Log::Error("UIManager: no character picture for skin " + Format::Int(skin));
+        return;
+    }
+    ui.characterImage->sprite = skins[static_cast<size_t>(skin)];
+}
+
+template <class Scene>
+void LeaveFor(UIManager& ui, const Scene& scene) {
+    // Left from inside the settings panel, the next scene must not start frozen.
+    ui.ResumeFromSettings();
+    Scenes::Load(scene);
+}
+
+}  // namespace
+
+void UIManager::StartHub() {
+    isSoundOn = TypedSettings::GetBool("IsSoundOn", true);
+    isVibrationOn = TypedSettings::GetBool("IsVibrationOn", true);
+    currentTournament = Settings::GetInt("_CurrentTournament", currentTournament);
+    currentTournamentUnlocked = Settings::GetInt("_CurrentTournamentUnlocked", currentTournamentUnlocked);
+    ApplySoundAndVibration();
+    ShowCharacter(*this);
+    if (GameManager::instance && GameManager::instance->dontLoadLevel) {
+        TurnOnGunButtOnInTraining();
+    } else if (GameManager::instance && GameManager::instance->isRepeating) {
+        OpenFinishedCampaignHub(*this);
+    } else {
+        OpenCampaignGates(*this);
+        SetDailyRewardPanel();
+        if (DailyRewardDue()) {
+            hasDailyReward = true;
+            EnableDailyRewardPanel();
+        }
+    }
+    if (LevelNo() == kRateUsLevel) RateUs();
+    if (isTournamentLevel) SetTournamentLevelInfo();
+    SetSliderValue();
+}
+
+void UIManager::RateUs() {
+    Sdk::ShowRateUs();
+}
+
+void UIManager::TurnOnGunButtOnInTraining() {
+    const bool gunStore = LevelNo() < kStoreFromLevel;
+    challangeGunShopButton->SetActive(gunStore);
+    challangeStoreButton->SetActive(!gunStore);
+}
+
+// --- Side scenes
+
+void UIManager::OnClickCampButton() {
+    Breadcrumb("QZ_DEBUG:: UIManager: LoadIdleScene");
+    LeaveFor(*this, "Ideals V3");
+    camptutorialHand->SetActive(false);
+    buttonBgImage->SetActive(false);
+}
+
+void UIManager::OnClickStoreButton() {
+    Breadcrumb("QZ_DEBUG:: UIManager: LoadStoreScene");
+    LeaveFor(*this, "Store 2");
+    storeTutorialHand->SetActive(false);
+    storeUiBgImage->SetActive(false);
+    storeTutorial = false;
+    TypedSettings::SetBool("StoreTutorial", false);
+}
+
+void UIManager::OnClickGunStoreButton() {
+    Breadcrumb("QZ_DEBUG:: UIManager: LoadStoreScene");
+    LeaveFor(*this, "Gun Store");
+    storeTutorialHand->SetActive(false);
+    buttonBgImage->SetActive(false);
+    storeUiBgImage->SetActive(false);
+}
+
+void UIManager::OnclickTrainingGround() {
+    LeaveFor(*this, "Training Ground");
+}
+
+void UIManager::GotoMainGame() {
+    const int scene = Settings::GetInt("LevelNo", 1);
+    Breadcrumb("QZ_DEBUG:: UIManager: LoadScene -> SceneIndex = " + Format::Int(scene));
+    LeaveFor(*this, scene);
+}
+
+// --- Level-name list
+
+void UIManager::ClickOnTheNameButton() {
+    levelNamePanel->SetActive(true);
+}
+
+void UIManager::CloseTheLevelNameButton() {
+    levelNamePanel->SetActive(false);
+}
+
+void UIManager::InstantiateLevelName() {
+    for (int i = 1; i <= totalObjectHaveToInstantiate; ++i) {
+        GameObject* entry = Spawn(objectToInstantiate, {}, {}, &parentObject->GetTransform());
+        if (!entry) return;
+        entry->name = Format::Int(i + 1);
+        const Transform* holder = entry->GetTransform().Child(0);
+        const Transform* labelObject = holder ? holder->Child(0) : nullptr;
+        Text* label = labelObject ? labelObject->Owner().Get<Text>() : nullptr;
+        if (label) label->text = entry->name;
+    }
+}
+
+void UIManager::ClickOnLevelNameButton() {
+    const GameObject* selected = UiPointer::SelectedObject();
+    if (!selected) return;
+    const Transform& list = parentObject->GetTransform();
+    const int last = std::min(totalObjectHaveToInstantiate, list.ChildCount() - 1);
+    for (int k = 0; k <= last; ++k) {
+        if (list.Child(k)->Owner().name != selected->name) continue;
+        const int scene = k + 1;
+        LeaveFor(*this, scene);
+        Settings::SetInt("CurrentDayForReward", scene);
+        Settings::SetInt("LevelNo", scene);
+    }
+}
+
+}  // namespace drillmoor

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/coin_economy_manager.h"
+#include "core/ui_manager.h"
+#include "platform/runtime.h"
+#include "tests/support/runtime_fixture.h"
+
+namespace drillmoor {
+namespace {
+
+constexpr int kCoinChildren = 3;
+
+GameObject* Widget(const std::string& name, bool shown = true, GameObject* parent = nullptr) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->Add<UiRect>();
+    go->SetActive(shown);
+    return go;
+}
+
+void BuildLevel() {
+    auto* ui = GameObject::Create("UIManager")->Add<UIManager>();
+    ui->totalNoOfElementToProgres = 1;
+    ui->coinCount = Widget("coinCount")->Add<Text>();
+    ui->coinPanel = Widget("coinPanel")->Get<UiRect>();
+    ui->coinIcon = Widget("coinIcon")->Get<UiRect>();
+    ui->coinIcon->anchoredPosition = {300, 800};
+    ui->tapToStartUi = Widget("tapToStartUi");
+    ui->dailyRewardPanel = Widget("dailyRewardPanel", false)->Add<UiGroup>();
+    for (int day = 0; day < 8; ++day) {
+        const std::string tile = "day " + std::to_string(day);
+        ui->dailyRewardElements.push_back(
+            {Widget(tile + " current"), Widget(tile + " to come"), Widget(tile + " claimed")});
+    }
+    ui->dailyRewardClaimBtn = Widget("dailyRewardClaimBtn", false);
+    ui->dailyRewardShowPanel = Widget("dailyRewardShowPanel", false)->Add<UiGroup>();
+    ui->dailyRewardShowImage = Widget("dailyRewardShowImage")->Add<Image>();
+    ui->dailyRewardShowText = Widget("dailyRewardShowText")->Add<Text>();
+    ui->dailyRewardSprites = {"p0", "p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8"};
+    ui->dailyRewardesCoinP = Widget("dailyRewardesCoinP");
+    for (int k = 0; k < kCoinChildren; ++k)
+        Widget("coin " + std::to_string(k), false, ui->dailyRewardesCoinP.Get());
+}
+
+class DailyRewardTest : public engine::testing::RuntimeTest {
+  protected:
+    // A scene where reward `progress` is due and its panel open.
+    void OpenDue(int progress) {
+        Settings::SetInt("Daily Reward Progress", progress);
+        runtime->SetLocalNow(*DateTime::Make(2026, 5, 1, 12, 0, 0));
+        StartScene(BuildLevel);
+        StepFrames(1);
+        ui().hasDailyReward = true;
+        ui().EnableDailyRewardPanel();
+        StepSeconds(0.5);
+    }
+    UIManager& ui() { return *UIManager::instance; }
+    int Coins() const { return CoinEconomyManager::EarnedCoins(); }
+    std::string Reveal() { return ui().dailyRewardShowImage->sprite + " " + ui().dailyRewardShowText->text; }
+    int Progress() const { return Settings::GetInt("Daily Reward Progress"); }
+};
+
+TEST_F(DailyRewardTest, EachOfTheEightClaimsShowsAndGrantsItsReward) {
+    struct Case {
+        int progress;
+        const char* reveal;
+        std::optional<const char*> secondReveal;  // the seventh reward shows two
+        int coins;
+        bool jeep;
+        bool medal;
+    };
+    const Case cases[] = {
+        {0, "p0 2000", std::nullopt, 2000, false, false},
+        {1, "p1 GOLDEN EAGLE", std::nullopt, 0, false, false},
+        {2, "p2 Jeep UNLOCk", std::nullopt, 0, true, false},
+        {3, "p3 CONSISTENCY Medal", std::nullopt, 0, false, true},
+        {4, "p4 SNIPER", std::nullopt, 0, false, false},
+        {5, "p5 SHOTGUN", std::nullopt, 0, false, false},
+        {6, "p6 AIR BASE", "p7 10000", 10000, false, false},
+        {7, "p8 GoldenMini Gun", std::nullopt, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reveal);
+        runtime = std::make_unique<Runtime>();
+        OpenDue(c.progress);
+        EXPECT_TRUE(ui().dailyRewardClaimBtn->IsActive());
+        const int before = Coins();
+        ui().DailyRewardClaimButton();
+        // Recorded at the press, before anything is shown.
+        EXPECT_EQ(Progress(), c.progress + 1);
+        EXPECT_EQ(Settings::GetString("Last_Daily_Reward_Date"), "01-05-2026");
+        EXPECT_EQ(TypedSettings::GetBool("Jeep Production Unit 1 Unlocked", false), c.jeep);
+        EXPECT_EQ(Settings::HasKey("BadgesUnlock"), c.medal);
+        EXPECT_EQ(Settings::GetInt("Coin Count"), 200 + c.coins);
+        StepSeconds(0.6);
+        EXPECT_EQ(Reveal(), c.reveal);
+        EXPECT_TRUE(ui().dailyRewardShowPanel->Owner().IsActive());
+        if (c.secondReveal) {
+            StepSeconds(2);
+            EXPECT_EQ(Reveal(), *c.secondReveal);
+            EXPECT_TRUE(ui().dailyRewardShowPanel->Owner().IsActive());
+        }
+        EXPECT_EQ(Coins(), before);
+        StepSeconds(6);
+        EXPECT_EQ(Coins(), before + c.coins);
+        EXPECT_FALSE(ui().dailyRewardShowPanel->Owner().IsActive());
+        EXPECT_FALSE(ui().dailyRewardPanel->Owner().IsActive());
+        EXPECT_TRUE(ui().tapToStartUi->IsActive());
+        EXPECT_TRUE(ui().dailyRewardElements[static_cast<size_t>(c.progress)].claimedIndicator->IsActive());
+    }
+}
+
+TEST_F(DailyRewardTest, TheFirstCoinsCountInFromThreeQuartersOfASecondAndFlyToTheCoinIcon) {
+    OpenDue(0);
+    const int before = Coins();
+    ui().DailyRewardClaimButton();
+    StepSeconds(0.7);
+    EXPECT_EQ(Coins(), before);
+    StepSeconds(0.8);
+    EXPECT_GT(Coins(), before);
+    EXPECT_LT(Coins(), before + 2000);
+    const Transform& coins = ui().dailyRewardesCoinP->GetTransform();
+    EXPECT_TRUE(coins.Child(kCoinChildren - 1)->Owner().IsActive());  // the last coin is still flying
+    StepSeconds(0.8);
+    EXPECT_EQ(Coins(), before + 2000);
+    for (const Transform* coin : coins.Children()) {
+        EXPECT_FALSE(coin->Owner().IsActive());
+        EXPECT_EQ(coin->Position().x, ui().coinIcon->GetTransform().Position().x);
+    }
+}
+
+TEST_F(DailyRewardTest, TheMedalListIsExtendedToNineEntriesAndKeepsWhatItHeld) {
+    struct Case {
+        const char* what;
+        std::optional<std::vector<bool>> stored;
+        std::vector<bool> expected;
+    };
+    const std::vector<bool> twelve = {true,  false, false, false, false, false,
+                                      false, false, false, false, false, true};
+    std::vector<bool> twelveWon = twelve;
+    twelveWon[8] = true;
+    const Case cases[] = {
+        {"no list", std::nullopt, {false, false, false, false, false, false, false, false, true}},
+        {"a short list",
+         std::vector<bool>{false, true, true},
+         {false, true, true, false, false, false, false, false, true}},
+        {"a longer list", twelve, twelveWon},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        runtime = std::make_unique<Runtime>();
+        if (c.stored) TypedSettings::SetList<bool>("BadgesUnlock", *c.stored);
+        OpenDue(3);
+        ui().DailyRewardClaimButton();
+        EXPECT_EQ(TypedSettings::GetList<bool>("BadgesUnlock", {}), c.expected);
+    }
+}
+
+TEST_F(DailyRewardTest, OnlyADueRewardCanBeClaimedAndOnlyOncePerScene) {
+    OpenDue(1);
+    ui().DailyRewardClaimButton();
+    ui().DailyRewardClaimButton();
+    EXPECT_EQ(Progress(), 2);
+
+    runtime = std::make_unique<Runtime>();
+    OpenDue(1);
+    ui().hasDailyReward = false;
+    ui().DailyRewardClaimButton();
+    StepSeconds(3);
+    EXPECT_EQ(Progress(), 1);
+    EXPECT_FALSE(ui().dailyRewardShowPanel->Owner().IsActive());
+}
+
+TEST_F(DailyRewardTest, TheTilesMarkClaimedDaysAndTheNextOne) {
+    OpenDue(3);
+    ui().SetDailyRewardPanel();
+    for (size_t day = 0; day < ui().dailyRewardElements.size(); ++day) {
+        SCOPED_TRACE(day);
+        const DailyRewardElementInfo& tile = ui().dailyRewardElements[day];
+        EXPECT_EQ(tile.claimedIndicator->IsActive(), day < 3);
+        EXPECT_EQ(tile.dayIndicator->IsActive(), day >= 3);
+        EXPECT_EQ(tile.currentRewardBG->IsActive(), day == 3);
+    }
+}
+
+TEST_F(DailyRewardTest, OpenedFromTheHubWithoutADueRewardThePanelHasNoClaimButton) {
+    StartScene(BuildLevel);
+    StepFrames(1);
+    ui().EnableDailyRewardPanel();
+    EXPECT_EQ(ui().dailyRewardPanel->alpha, 0);
+    StepSeconds(0.6);
+    EXPECT_EQ(ui().dailyRewardPanel->alpha, 1);
+    EXPECT_FALSE(ui().dailyRewardClaimBtn->IsActive());
+    EXPECT_FALSE(ui().tapToStartUi->IsActive());
+    ui().turnOnUiOnClose = false;
+    ui().DisableDailyRewardsPanel();
+    StepSeconds(0.6);
+    EXPECT_FALSE(ui().dailyRewardPanel->Owner().IsActive());
+    EXPECT_FALSE(ui().tapToStartUi->IsActive());
+}
+
+}  // namespace
+}  // namespace drillmoor

@@ -1,0 +1,341 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/coin_economy_manager.h"
+#include "core/game_manager.h"
+#include "core/time_manager.h"
+#include "core/ui_manager.h"
+#include "platform/runtime.h"
+#include "tests/support/runtime_fixture.h"
+
+namespace drillmoor {
+namespace {
+
+GameObject* Widget(const std::string& name, bool shown = true) {
+    GameObject* go = GameObject::Create(name);
+    go->Add<UiRect>();
+    go->SetActive(shown);
+    return go;
+}
+
+template <class T>
+T* Add(const std::string& name, bool shown = true) {
+    return Widget(name, shown)->Add<T>();
+}
+
+// Every hub button starts hidden, interactable and locked, so each gate shows in what it changes.
+Button* HubButton(const std::string& name, Ref<GameObject>& lockBadge, Ref<Image>* icon) {
+    auto* button = Add<Button>(name, false);
+    lockBadge = Widget(name + " lock");
+    if (icon) *icon = Add<Image>(name + " icon");
+    return button;
+}
+
+struct HubScene {
+    bool finishedCampaign = false;
+};
+HubScene g_scene;
+
+void BuildLevel() {
+    TypedSettings::SetBool("IsRepeating", g_scene.finishedCampaign);
+    GameObject::Create("GameManager")->Add<GameManager>();
+    auto* ui = GameObject::Create("UIManager")->Add<UIManager>();
+    ui->totalNoOfElementToProgres = 1;
+    ui->dayText = Add<Text>("dayText");
+    ui->chapterFade = Widget("chapterFade", false);
+    ui->chapterNumberText = Add<Text>("chapterNumberText");
+    ui->chapterTextAlwaysDisplay = Add<Text>("chapterTextAlwaysDisplay");
+    ui->coinCount = Add<Text>("coinCount");
+    ui->coinPanel = Add<UiRect>("coinPanel");
+    ui->coinIcon = Add<UiRect>("coinIcon");
+
+    ui->soundImage = Add<Image>("soundImage");
+    ui->vibrationImage = Add<Image>("vibrationImage");
+    ui->soundToggleCircle = &Widget("soundToggleCircle")->GetTransform();
+    ui->vibrationToggleCircle = &Widget("vibrationToggleCircle")->GetTransform();
+    ui->soundOnTransform = &Widget("soundOnTransform")->GetTransform();
+    ui->soundOffTransform = &Widget("soundOffTransform")->GetTransform();
+    ui->vibrationOnTransform = &Widget("vibrationOnTransform")->GetTransform();
+    ui->vibrationOffTransform = &Widget("vibrationOffTransform")->GetTransform();
+    ui->characterImage = Add<Image>("characterImage");
+    ui->characterImagesMale = {"male 0", "male 1"};
+    ui->characterImagesFemale = {"female 0", "female 1"};
+
+    ui->campButtonRef = HubButton("campButton", ui->campRewardLockImage, &ui->campIcon);
+    ui->dailyRewardButtonRef = HubButton("dailRewardButton", ui->dailyRewardLockImage, &ui->dailyRewardIcon);
+    ui->storeButtonRef = HubButton("storeButton", ui->storeLockImage, &ui->storeIcon);
+    ui->gunStoreButtonRef = HubButton("gunStoreButton", ui->gunStoreLockImage, &ui->gunStoreIcon);
+    ui->TrainingGroundButtonRef = HubButton("trainingGroundButton", ui->trainingLockImage, &ui->trainingIcon);
+    ui->campButton = &ui->campButtonRef->Owner();
+    ui->dailRewardButton = &ui->dailyRewardButtonRef->Owner();
+    ui->storeButton = &ui->storeButtonRef->Owner();
+    ui->gunStoreButton = &ui->gunStoreButtonRef->Owner();
+    ui->trainingGroundButton = &ui->TrainingGroundButtonRef->Owner();
+    ui->storeUiBgImage = Widget("storeUiBgImage", false);
+    ui->storeTutorialHand = Widget("storeTutorialHand", false);
+    ui->camptutorialHand = Widget("camptutorialHand");
+    ui->buttonBgImage = Widget("buttonBgImage");
+    ui->tournamentSelectionPanel = Widget("tournamentSelectionPanel");
+
+    ui->tapToStartUi = Widget("tapToStartUi");
+    ui->dailyRewardPanel = Add<UiGroup>("dailyRewardPanel", false);
+    ui->dailyRewardClaimBtn = Widget("dailyRewardClaimBtn", false);
+    ui->dailyRewardShowPanel = Add<UiGroup>("dailyRewardShowPanel", false);
+    ui->dailyRewardShowImage = Add<Image>("dailyRewardShowImage");
+    ui->dailyRewardShowText = Add<Text>("dailyRewardShowText");
+    ui->dailyRewardSprites = {"p0", "p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8"};
+    ui->dailyRewardesCoinP = Widget("dailyRewardesCoinP");
+}
+
+BuildList Game() {
+    BuildList builds;
+    builds.AddScene("Boot", [] {});
+    builds.AddScene("Level", BuildLevel);
+    builds.AddScene("Level 2", BuildLevel);
+    for (const char* side : {"Ideals V3", "Store 2", "Gun Store", "Training Ground"})
+        builds.AddScene(side, [] {});
+    return builds;
+}
+
+class HubTest : public engine::testing::RuntimeTest {
+  protected:
+    HubTest() : RuntimeTest(Options()) {}
+    ~HubTest() override { std::filesystem::remove_all(Folder()); }
+
+    static std::filesystem::path Folder() {
+        return std::filesystem::temp_directory_path() /
+               ("drillmoor-hub-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    }
+    static RuntimeOptions Options() {
+        std::filesystem::remove_all(Folder());
+        RuntimeOptions options;
+        options.dataFolder = Folder();
+        return options;
+    }
+
+    // The level as the player's current campaign level n, past the hub's start-up.
+    void Open(int levelNo) {
+        Settings::SetInt("LevelNo", levelNo);
+        runtime->SetBuildList(Game());
+        runtime->Start(1);
+        StepFrames(1);
+        ui().StartHub();
+        StepFrames(1);
+    }
+    // The app killed and started again on the same saves, at the same local time.
+    void Restart() {
+        const DateTime now = Clock::Now();
+        runtime.reset();
+        runtime = std::make_unique<Runtime>(RuntimeOptions{.dataFolder = Folder()});
+        runtime->SetLocalNow(now);
+    }
+    void MoveClock(const std::string& to) { PlayScript("clock " + to + "\n"); }
+    UIManager& ui() { return *UIManager::instance; }
+    bool RewardPanelOpen() { return ui().dailyRewardPanel->Owner().IsActive(); }
+
+    void TearDown() override { g_scene = {}; }
+};
+
+struct Gate {
+    bool shown;
+    bool interactable;
+    bool locked;
+    bool operator==(const Gate&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Gate& g) {
+    return out << (g.shown ? "shown" : "hidden") << (g.interactable ? " on" : " off")
+               << (g.locked ? " locked" : " open");
+}
+
+Gate GateOf(const Button& button, const GameObject& lockBadge) {
+    return {button.Owner().IsActive(), button.interactable, lockBadge.IsActive()};
+}
+
+constexpr Gate kUntouched{false, true, true};
+constexpr Gate kOpen{true, true, false};
+constexpr Gate kCampLocked{false, false, true};
+constexpr Gate kShownLocked{true, false, true};
+constexpr Gate kStoreOff{false, false, true};
+constexpr Gate kGunStoreGone{false, true, true};
+
+TEST_F(HubTest, HubButtonsOpenByCampaignProgress) {
+    struct Case {
+        const char* what;
+        int levelNo;
+        bool storeVisited;
+        bool finishedCampaign;
+        Gate camp, daily, store, gunStore, training;
+        bool tutorialShown;
+        bool turnOnUiOnClose;
+        bool rewardOpens;
+    };
+    const Case cases[] = {
+        {"level 2: camp locked, no reward", 2, false, false, kCampLocked, kUntouched, kUntouched, kUntouched,
+         kUntouched, false, true, false},
+        {"level 3: the daily reward opens", 3, false, false, kCampLocked, kOpen, kUntouched, kUntouched,
+         kUntouched, false, true, true},
+        {"level 5: gun store and training ground", 5, false, false, kCampLocked, kOpen, kStoreOff, kOpen,
+         kOpen, false, true, true},
+        {"level 9: the camp opens", 9, false, false, kOpen, kOpen, kStoreOff, kOpen, kOpen, false, true,
+         true},
+        {"level 28 still has the gun store", 28, false, false, kOpen, kOpen, kStoreOff, kOpen, kOpen, false,
+         true, true},
+        {"level 29: the store and its tutorial block the hub", 29, false, false, kShownLocked, kShownLocked,
+         kOpen, kGunStoreGone, Gate{true, false, true}, true, false, true},
+        {"level 29 after the store was visited", 29, true, false, kOpen, kOpen, kOpen, kGunStoreGone, kOpen,
+         false, true, true},
+        {"the finished campaign opens all but the gun store", 40, false, true, kOpen, kOpen, kOpen,
+         kUntouched, kOpen, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        runtime = std::make_unique<Runtime>(Options());
+        g_scene.finishedCampaign = c.finishedCampaign;
+        if (c.storeVisited) TypedSettings::SetBool("StoreTutorial", false);
+        Open(c.levelNo);
+        // The scene's camp button is hidden: only from level 9 on does the hub show it.
+        EXPECT_EQ(GateOf(*ui().campButtonRef, *ui().campRewardLockImage), c.camp);
+        EXPECT_EQ(GateOf(*ui().dailyRewardButtonRef, *ui().dailyRewardLockImage), c.daily);
+        EXPECT_EQ(GateOf(*ui().storeButtonRef, *ui().storeLockImage), c.store);
+        EXPECT_EQ(GateOf(*ui().gunStoreButtonRef, *ui().gunStoreLockImage), c.gunStore);
+        EXPECT_EQ(GateOf(*ui().TrainingGroundButtonRef, *ui().trainingLockImage), c.training);
+        EXPECT_EQ(ui().storeTutorialHand->IsActive(), c.tutorialShown);
+        EXPECT_EQ(ui().storeUiBgImage->IsActive(), c.tutorialShown);
+        EXPECT_EQ(ui().turnOnUiOnClose, c.turnOnUiOnClose);
+        EXPECT_EQ(RewardPanelOpen(), c.rewardOpens);
+        EXPECT_EQ(ui().tapToStartUi->IsActive(), !c.rewardOpens);
+        EXPECT_EQ(ui().tournamentSelectionPanel->IsActive(), !c.finishedCampaign);
+    }
+}
+
+TEST_F(HubTest, ClosingTheRewardDuringTheStoreTutorialKeepsTheTapToStartHidden) {
+    Open(29);
+    ui().DisableDailyRewardsPanel();
+    StepSeconds(1);
+    EXPECT_FALSE(RewardPanelOpen());
+    EXPECT_FALSE(ui().tapToStartUi->IsActive());
+}
+
+TEST_F(HubTest, HubButtonsLoadTheirSideScenes) {
+    struct Case {
+        const char* what;
+        void (UIManager::*press)();
+        const char* scene;
+    };
+    const Case cases[] = {
+        {"camp", &UIManager::OnClickCampButton, "Ideals V3"},
+        {"store", &UIManager::OnClickStoreButton, "Store 2"},
+        {"gun store", &UIManager::OnClickGunStoreButton, "Gun Store"},
+        {"training ground", &UIManager::OnclickTrainingGround, "Training Ground"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        runtime = std::make_unique<Runtime>(Options());
+        Open(12);
+        (ui().*c.press)();
+        StepFrames(1);
+        EXPECT_EQ(Scenes::Active().name, c.scene);
+    }
+}
+
+TEST_F(HubTest, TheFirstStoreVisitEndsTheStoreTutorialForGood) {
+    Open(29);
+    ui().OnClickStoreButton();
+    StepFrames(1);
+    Restart();
+    EXPECT_FALSE(TypedSettings::GetBool("StoreTutorial", true));
+    Open(29);
+    EXPECT_FALSE(ui().storeTutorialHand->IsActive());
+    EXPECT_TRUE(ui().campButtonRef->interactable);
+}
+
+TEST_F(HubTest, GotoMainGameLoadsTheStoredCampaignScene) {
+    Open(12);
+    Settings::SetInt("LevelNo", 2);
+    ui().GotoMainGame();
+    StepFrames(1);
+    EXPECT_EQ(Scenes::Active().name, "Level 2");
+    Settings::DeleteKey("LevelNo");
+    ui().GotoMainGame();  // with no level stored, the campaign starts at scene 1
+    StepFrames(1);
+    EXPECT_EQ(Scenes::Active().name, "Level");
+}
+
+TEST_F(HubTest, TheFirstStartShowsSoundAndVibrationOnAndThePlayersSoldier) {
+    Settings::SetInt("IsMale", 1);
+    Settings::SetInt("SkinCustomization", 1);
+    Open(3);
+    EXPECT_TRUE(ui().isSoundOn);
+    EXPECT_TRUE(ui().isVibrationOn);
+    EXPECT_EQ(Audio::Volume(), 1.f);
+    EXPECT_TRUE(Haptics::IsEnabled());
+    EXPECT_EQ(ui().characterImage->sprite, "male 1");
+}
+
+TEST_F(HubTest, TheRateUsPromptShowsOnEveryStartAtLevelSeven) {
+    for (int levelNo : {6, 7, 7, 8}) {
+        Open(levelNo);
+    }
+    const std::vector<std::string> ads = Journal("ad");
+    EXPECT_EQ(std::count(ads.begin(), ads.end(), "rate-us shown"), 2);
+}
+
+// The daily reward's due check, with the local clock moved between the claim and the next start.
+TEST_F(HubTest, ADailyRewardIsDueOnceALaterCalendarDayHasCome) {
+    struct Case {
+        const char* what;
+        int progress;
+        std::optional<std::string> claimedAt;  // local time of the last claim
+        bool opens;
+    };
+    const Case cases[] = {
+        {"no claim yet", 0, std::nullopt, true},
+        {"claimed earlier the same day", 3, "2026-05-01 08:00:00", false},
+        {"claimed just before midnight", 3, "2026-04-30 23:59:59", true},
+        {"claimed the day before", 3, "2026-04-30 10:00:00", true},
+        {"the clock set back before the claim", 3, "2026-05-03 10:00:00", true},
+        {"the eighth reward already claimed", 8, "2026-04-20 10:00:00", false},
+        {"the seventh claimed, the eighth is due", 7, "2026-04-20 10:00:00", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        runtime = std::make_unique<Runtime>(Options());
+        Settings::SetInt("Daily Reward Progress", c.progress);
+        if (c.claimedAt) {
+            MoveClock(*c.claimedAt);
+            TimeManager::SetDailyRewardClaimedDate();
+        }
+        MoveClock("2026-05-01 12:00:00");
+        Open(4);
+        EXPECT_EQ(RewardPanelOpen(), c.opens);
+        EXPECT_EQ(ui().hasDailyReward, c.opens);
+        EXPECT_EQ(ui().dailyRewardClaimBtn->IsActive(), c.opens);
+    }
+}
+
+TEST_F(HubTest, AClaimIsKeptWhenTheAppDiesDuringItsRevealAndIsNotOfferedAgainThatDay) {
+    MoveClock("2026-05-01 12:00:00");
+    Open(3);
+    const int before = CoinEconomyManager::EarnedCoins();
+    ui().DailyRewardClaimButton();
+    StepSeconds(0.5);  // the reveal is showing, no coin has counted in yet
+    Restart();
+    Open(3);
+    EXPECT_FALSE(RewardPanelOpen());
+    EXPECT_EQ(Settings::GetInt("Daily Reward Progress"), 1);
+    EXPECT_EQ(CoinEconomyManager::EarnedCoins(), before + 2000);
+
+    MoveClock("2026-05-02 09:00:00");
+    Open(3);
+    EXPECT_TRUE(RewardPanelOpen());
+}
+
+}  // namespace
+}  // namespace drillmoor

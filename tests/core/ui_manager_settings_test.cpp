@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/ui_manager.h"
+#include "platform/runtime.h"
+#include "tests/support/runtime_fixture.h"
+
+namespace drillmoor {
+namespace {
+
+GameObject* Widget(const std::string& name, bool shown = true, GameObject* parent = nullptr) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->Add<UiRect>();
+    go->SetActive(shown);
+    return go;
+}
+
+Transform* Anchor(const std::string& name, float x) {
+    GameObject* anchor = Widget(name);
+    anchor->Get<UiRect>()->anchoredPosition = {x, 0};
+    return &anchor->GetTransform();
+}
+
+// A level-name entry: the entry, a holder, and the label under it.
+GameObject* LevelNameEntry() {
+    GameObject* entry = Widget("1");
+    Widget("label", true, Widget("holder", true, entry))->Add<Text>();
+    return entry;
+}
+
+void BuildLevel() {
+    auto* ui = GameObject::Create("UIManager")->Add<UIManager>();
+    ui->totalNoOfElementToProgres = 1;
+    ui->coinCount = Widget("coinCount")->Add<Text>();
+    ui->coinPanel = Widget("coinPanel")->Get<UiRect>();
+    ui->settingPanelParent = Widget("settingPanelParent", false);
+    ui->advanceSettingPanel = Widget("advanceSettingPanel", false);
+    ui->soundImage = Widget("soundImage")->Add<Image>();
+    ui->vibrationImage = Widget("vibrationImage")->Add<Image>();
+    ui->soundOn = "sound on";
+    ui->soundOff = "sound off";
+    ui->vibrationOn = "vibration on";
+    ui->vibrationOff = "vibration off";
+    ui->soundToggleCircle = &Widget("soundToggleCircle")->GetTransform();
+    ui->vibrationToggleCircle = &Widget("vibrationToggleCircle")->GetTransform();
+    ui->soundOnTransform = Anchor("soundOnTransform", 40);
+    ui->soundOffTransform = Anchor("soundOffTransform", -40);
+    ui->vibrationOnTransform = Anchor("vibrationOnTransform", 60);
+    ui->vibrationOffTransform = Anchor("vibrationOffTransform", -60);
+    for (auto [slider, label, name] :
+         {std::tuple{&UIManager::pistolSlider, &UIManager::pistolSliderText, "pistol"},
+          std::tuple{&UIManager::rifleSlider, &UIManager::rifleSliderText, "rifle"},
+          std::tuple{&UIManager::sniperSlider, &UIManager::sniperSliderText, "sniper"},
+          std::tuple{&UIManager::m16Slider, &UIManager::m16SliderText, "m16"},
+          std::tuple{&UIManager::shotgunSlider, &UIManager::shotgunSliderText, "shotgun"},
+          std::tuple{&UIManager::bazookaSlider, &UIManager::bazookaSliderText, "bazooka"}}) {
+        Slider* control = Widget(std::string(name) + "Slider")->Add<Slider>();
+        control->maxValue = 20;
+        ui->*slider = control;
+        ui->*label = Widget(std::string(name) + "SliderText")->Add<Text>();
+    }
+    ui->camptutorialHand = Widget("camptutorialHand");
+    ui->buttonBgImage = Widget("buttonBgImage");
+    ui->storeTutorialHand = Widget("storeTutorialHand");
+    ui->storeUiBgImage = Widget("storeUiBgImage");
+    ui->levelNamePanel = Widget("levelNamePanel", false);
+    ui->parentObject = Widget("parentObject", true, ui->levelNamePanel.Get());
+    LevelNameEntry()->GetTransform().SetParent(&ui->parentObject->GetTransform());
+    ui->objectToInstantiate = Templates::Find("UI/LevelName");
+    ui->totalObjectHaveToInstantiate = 2;
+}
+
+BuildList Game() {
+    BuildList builds;
+    builds.AddScene("Boot", [] {});
+    builds.AddScene("Level 1", BuildLevel);
+    builds.AddScene("Level 2", BuildLevel);
+    builds.AddScene("Level 3", BuildLevel);
+    for (const char* side : {"Ideals V3", "Store 2", "Gun Store", "Training Ground"})
+        builds.AddScene(side, [] {});
+    builds.AddTemplate("UI/LevelName", LevelNameEntry);
+    return builds;
+}
+
+class SettingsTest : public engine::testing::RuntimeTest {
+  protected:
+    void Open() {
+        runtime->SetBuildList(Game());
+        runtime->Start(1);
+        StepFrames(1);
+    }
+    UIManager& ui() { return *UIManager::instance; }
+    bool Frozen() const { return Time::Scale() == 0 && Audio::IsPaused(); }
+    bool Running() const { return Time::Scale() == 1 && !Audio::IsPaused(); }
+};
+
+TEST_F(SettingsTest, TheSettingsPanelFreezesTheGameUntilItClosesWhicheverWayItCloses) {
+    struct Case {
+        const char* what;
+        void (UIManager::*leave)();
+        const char* scene;  // where the player ends up
+    };
+    const Case cases[] = {
+        {"close button", &UIManager::OnClickCloseButton, "Level 1"},
+        {"camp", &UIManager::OnClickCampButton, "Ideals V3"},
+        {"store", &UIManager::OnClickStoreButton, "Store 2"},
+        {"gun store", &UIManager::OnClickGunStoreButton, "Gun Store"},
+        {"training ground", &UIManager::OnclickTrainingGround, "Training Ground"},
+        {"back to the campaign", &UIManager::GotoMainGame, "Level 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        runtime = std::make_unique<Runtime>();
+        Settings::SetInt("LevelNo", 3);
+        Open();
+        ui().OnClickSettingButton();
+        EXPECT_TRUE(ui().settingPanelParent->IsActive());
+        EXPECT_TRUE(Frozen());
+        const double before = Time::Now();
+        StepSeconds(1);
+        EXPECT_EQ(Time::Now(), before);
+        (ui().*c.leave)();
+        StepFrames(1);
+        EXPECT_EQ(Scenes::Active().name, c.scene);
+        EXPECT_TRUE(Running());
+    }
+}
+
+TEST_F(SettingsTest, ClosingWithoutOpeningLeavesAnotherPauseAlone) {
+    Open();
+    Time::SetScale(0);
+    ui().OnClickCloseButton();
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
+TEST_F(SettingsTest, TheLevelNameListJumpsToItsEntrysSceneOutOfThePausedPanel) {
+    Open();
+    ui().OnClickSettingButton();
+    ui().ClickOnTheNameButton();
+    ui().InstantiateLevelName();
+    const Transform& list = ui().parentObject->GetTransform();
+    ASSERT_EQ(list.ChildCount(), 3);
+    std::vector<std::string> labels;
+    for (const Transform* entry : list.Children())
+        labels.push_back(entry->Child(0)->Child(0)->Owner().Get<Text>()->text);
+    EXPECT_EQ(labels, (std::vector<std::string>{"", "2", "3"}));
+    UiPointer::SetSelectedObject(&list.Child(2)->Owner());
+    ui().ClickOnLevelNameButton();
+    StepFrames(1);
+    EXPECT_EQ(Scenes::Active().name, "Level 3");
+    EXPECT_EQ(Settings::GetInt("LevelNo"), 3);
+    EXPECT_EQ(Settings::GetInt("CurrentDayForReward"), 3);
+    EXPECT_TRUE(Running());
+}
+
+TEST_F(SettingsTest, SoundAndVibrationSwitchesFlipTheirLookAndAreStored) {
+    Open();
+    ui().isSoundOn = true;
+    ui().isVibrationOn = true;
+    ui().OnClickSoundButton();
+    EXPECT_EQ(ui().soundImage->sprite, "sound off");
+    EXPECT_EQ(ui().soundToggleCircle->Position().x, ui().soundOffTransform->Position().x);
+    EXPECT_EQ(Audio::Volume(), 0);
+    EXPECT_FALSE(TypedSettings::GetBool("IsSoundOn", true));
+    EXPECT_TRUE(Haptics::IsEnabled());
+
+    ui().OnClickVibrationButton();
+    EXPECT_EQ(ui().vibrationImage->sprite, "vibration off");
+    EXPECT_EQ(ui().vibrationToggleCircle->Position().x, ui().vibrationOffTransform->Position().x);
+    EXPECT_FALSE(Haptics::IsEnabled());
+    EXPECT_FALSE(TypedSettings::GetBool("IsVibrationOn", true));
+
+    ui().OnClickSoundButton();
+    EXPECT_EQ(ui().soundImage->sprite, "sound on");
+    EXPECT_EQ(ui().soundToggleCircle->Position().x, ui().soundOnTransform->Position().x);
+    EXPECT_EQ(Audio::Volume(), 1);
+    EXPECT_TRUE(TypedSettings::GetBool("IsSoundOn", false));
+}
+
+TEST_F(SettingsTest, SensitivitiesLoadWithTheirDefaultsOrTheStoredValue) {
+    Settings::SetFloat("SniperSensitivity", 4.5f);
+    Open();
+    ui().SetSliderValue();
+    EXPECT_EQ(ui().pistolSliderText->text, "2.00");
+    EXPECT_EQ(ui().sniperSliderText->text, "4.50");
+    EXPECT_EQ(ui().sniperSlider->Value(), 4.5f);
+    EXPECT_EQ(ui().sniperSliderValue, 4.5f);
+    EXPECT_EQ(ui().bazookaSliderText->text, "10.00");
+    EXPECT_EQ(ui().bazookaSlider->Value(), 10.f);
+}
+
+class SensitivityPanelTest : public SettingsTest {
+  protected:
+    void SetUp() override {
+        Open();
+        ui().SetSliderValue();
+        ui().sliderAction.Add(&Saved);
+        saved = 0;
+        ui().OnClickSettingButton();
+        ui().OnClickAdvanceButton();
+        ui().rifleSlider->SetValue(3.456f);
+    }
+    static void Saved() { ++saved; }
+    static inline int saved = 0;
+};
+
+TEST_F(SensitivityPanelTest, AMovedSliderShowsTwoDecimalsAndIsStoredOnlyWhenThePanelCloses) {
+    EXPECT_EQ(ui().rifleSliderText->text, "3.46");
+    EXPECT_EQ(ui().rifleSliderValue, 3.456f);
+    EXPECT_FALSE(Settings::HasKey("RifleSensitivity"));
+    ui().OnClickCloseAdvanceButton();
+    EXPECT_FALSE(ui().advanceSettingPanel->IsActive());
+    EXPECT_EQ(Settings::GetFloat("RifleSensitivity"), 3.456f);
+    EXPECT_EQ(Settings::GetFloat("PistolSensitivity"), 2.f);
+    EXPECT_EQ(Settings::GetFloat("BazookaSensitivity"), 10.f);
+    EXPECT_EQ(saved, 1);
+}
+
+TEST_F(SensitivityPanelTest, LeavingThroughTheSettingsCloseButtonStoresNothing) {
+    ui().OnClickCloseButton();
+    for (const char* key : {"PistolSensitivity", "RifleSensitivity", "SniperSensitivity", "M16Sensitivity",
+                            "ShotgunSensitivity", "BazookaSensitivity"})
+        EXPECT_FALSE(Settings::HasKey(key)) << key;
+    EXPECT_EQ(saved, 0);
+}
+
+}  // namespace
+}  // namespace drillmoor
