@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/camera_manager.h"
+#include "core/dialouge_manager.h"
+#include "core/game_manager.h"
+#include "core/level_info.h"
+#include "core/ui_manager.h"
+#include "platform/runtime.h"
+#include "progression/badges_unlock.h"
+#include "progression/rank_road_map.h"
+#include "tests/support/runtime_fixture.h"
+
+namespace drillmoor {
+namespace {
+
+const AudioClip kPopSound{"pop", 1.f};
+
+const LevelPrefabScript& LevelTable() {
+    static const LevelPrefabScript table{{{"Boot", 0, ""}, {"Level 1", 10, ""}}};
+    return table;
+}
+
+GameObject* Widget(const std::string& name, bool shown = true) {
+    GameObject* go = GameObject::Create(name);
+    go->Add<UiRect>()->sizeDelta = {200, 100};
+    go->SetActive(shown);
+    return go;
+}
+
+GameObject* Shrunk(const std::string& name) {
+    GameObject* go = Widget(name);
+    go->GetTransform().SetLocalScale(Vector3::Zero());
+    return go;
+}
+
+void AddSound(GameObject& panel) {
+    panel.Add<AudioSource>()->clip = &kPopSound;
+}
+
+// A choice button as the scenes hold it: its label is child 1, under a picture at child 0.
+Button* ChoiceButton(const std::string& name, float y, Ref<Text>& label) {
+    GameObject* go = Widget(name);
+    go->Get<UiRect>()->anchoredPosition = {0, y};
+    go->Add<Image>()->sprite = "choice";
+    Widget(name + " icon")->GetTransform().SetParent(&go->GetTransform());
+    GameObject* text = Widget(name + " label");
+    text->GetTransform().SetParent(&go->GetTransform());
+    label = text->Add<Text>();
+    auto* button = go->Add<Button>();
+    button->onClick.Add([] { UIManager::instance->TurnOffChatButtons(0.25f); });
+    return button;
+}
+
+float Scale(const GameObject* object) {
+    return object->GetTransform().LocalScale().x;
+}
+
+// A level with the HUD's dialogue widgets, a camera list of three and an idle conversation to read back.
+void BuildLevel() {
+    auto* game = GameObject::Create("GameManager")->Add<GameManager>();
+    auto* cameras = GameObject::Create("cameraManager")->Add<CameraManager>();
+    for (const char* name : {"camera 0", "medal camera", "dialogue camera"})
+        cameras->cameras.push_back(GameObject::Create(name));
+    game->cameraManager = cameras;
+    auto* conversation = GameObject::Create("activeDialogueScript")->Add<DialougeManager>();
+    conversation->Owner().SetActive(false);
+    conversation->dialougesCollection.resize(1);
+    game->activeDialogueScript = conversation;
+
+    auto* ui = GameObject::Create("UIManager")->Add<UIManager>();
+    ui->totalNoOfElementToProgres = 1;
+    ui->levelPrefabScript = &LevelTable();
+    ui->dayText = Widget("dayText")->Add<Text>();
+    ui->chapterFade = Widget("chapterFade", false);
+    ui->chapterNumberText = Widget("chapterNumberText")->Add<Text>();
+    ui->chapterTextAlwaysDisplay = Widget("chapterTextAlwaysDisplay")->Add<Text>();
+    ui->coinCount = Widget("coinCount")->Add<Text>();
+    ui->coinPanel = Widget("coinPanel")->Get<UiRect>();
+
+    ui->subtitleUi = Widget("subtitleUi");
+    ui->subtitleText = Widget("subtitleText")->Add<Text>();
+    ui->buttonsPanel = Shrunk("buttonsPanel");
+    ui->narrativeButton1 = ChoiceButton("narrativeButton1", -400, ui->chatButton1);
+    ui->narrativeButton2 = ChoiceButton("narrativeButton2", -700, ui->chatButton2);
+    ui->PopUpPanel = Shrunk("PopUpPanel");
+    AddSound(*ui->PopUpPanel);
+    ui->popUpPanelButton = Widget("popUpPanelButton")->Add<Button>();
+    ui->PopUpMedalsPanel = Shrunk("PopUpMedalsPanel");
+    AddSound(*ui->PopUpMedalsPanel);
+    ui->medalPanelButton = Widget("medalPanelButton")->Add<Button>();
+    ui->badgeUnlock = Widget("badgeUnlock", false)->Add<BadgesUnlock>();
+    ui->medalCamera = 1;
+    ui->narrativeCamera = 2;
+    ui->rankPanel = Widget("rankPanel", false);
+    ui->rankRoadMap = ui->rankPanel->Add<RankRoadMap>();
+    ui->rankRoadMap->panelPopUpSpeed = 0.5f;
+}
+
+class DialogueHudTest : public engine::testing::RuntimeTest {
+  protected:
+    void SetUp() override {
+        StartScene(BuildLevel);
+        StepFrames(1);
+    }
+    UIManager& ui() { return *UIManager::instance; }
+    Dialouges& block() { return GameManager::instance->activeDialogueScript->CurrentBlock(); }
+    bool PopSoundPlaying() { return ui().PopUpPanel->Get<AudioSource>()->IsPlaying(); }
+    bool CameraOn(int index) { return GameManager::instance->cameraManager->cameras[index]->IsActiveSelf(); }
+    // Offers the two replies at once and lets them grow in.
+    void OfferReplies() {
+        ui().TurnOnChatButtons("Sir, yes sir", "Not today", 0.15f, 0);
+        StepSeconds(0.3);
+    }
+};
+
+// --- Subtitles and choice buttons
+
+TEST_F(DialogueHudTest, ChoiceButtonsGrowInAfterTheirDelayAsTheSubtitleGoes) {
+    ui().TurnOnSubtitle("Listen up");
+    StepSeconds(0.3);
+    ui().narrativeButton1->interactable = false;
+    ui().TurnOnChatButtons("Sir, yes sir", "Not today", 0.15f, 2);
+    EXPECT_TRUE(ui().narrativeButton1->interactable);
+    EXPECT_EQ(ui().chatButton1->text, "Sir, yes sir");
+    EXPECT_EQ(ui().chatButton2->text, "Not today");
+
+    StepSeconds(1.95);
+    EXPECT_FLOAT_EQ(Scale(ui().buttonsPanel.Get()), 0);
+    EXPECT_FLOAT_EQ(Scale(ui().subtitleUi.Get()), 1);
+    StepSeconds(0.1);
+    EXPECT_GT(Scale(ui().buttonsPanel.Get()), 0);
+    EXPECT_LT(Scale(ui().buttonsPanel.Get()), 1);
+    EXPECT_LT(Scale(ui().subtitleUi.Get()), 1);
+    StepSeconds(0.2);
+    EXPECT_FLOAT_EQ(Scale(ui().buttonsPanel.Get()), 1);
+    EXPECT_FLOAT_EQ(Scale(ui().subtitleUi.Get()), 0);
+    EXPECT_TRUE(ui().subtitleUi->IsActiveSelf());
+}
+
+TEST_F(DialogueHudTest, SubtitleShowsItsMessage) {
+    ui().subtitleUi->SetActive(false);
+    ui().subtitleUi->GetTransform().SetLocalScale(Vector3::Zero());
+    ui().TurnOnSubtitle("Listen up");
+    StepSeconds(0.25);
+    EXPECT_TRUE(ui().subtitleUi->IsActiveSelf());
+    EXPECT_FLOAT_EQ(Scale(ui().subtitleUi.Get()), 1);
+    EXPECT_EQ(ui().subtitleText->text, "Listen up");
+}
+
+TEST_F(DialogueHudTest, PressedChoiceBecomesTheSubtitleAndTheBlockLabel) {
+    block().enableButtonText = true;
+    block().buttonText = Widget("buttonText")->Add<Text>();
+    GameObject* labelHolder = Widget("buttonText holder", false);
+    block().buttonText->GetTransform().SetParent(&labelHolder->GetTransform());
+    OfferReplies();
+    Click("narrativeButton2");
+    StepSeconds(0.3);
+    EXPECT_EQ(ui().subtitleText->text, "Not today");
+    EXPECT_EQ(block().buttonText->text, "Not today");
+    EXPECT_TRUE(labelHolder->IsActiveSelf());
+    EXPECT_FLOAT_EQ(Scale(ui().buttonsPanel.Get()), 0);
+}
+
+TEST_F(DialogueHudTest, PressedChoiceLeavesTheSubtitleWhenAnswersAreNotShown) {
+    ui().showButtonSubTitle = false;
+    ui().subtitleText->text = "before";
+    OfferReplies();
+    Click("narrativeButton1");
+    EXPECT_EQ(ui().subtitleText->text, "before");
+}
+
+TEST_F(DialogueHudTest, ClosingTheChoicesWithNothingSelectedOnlyShrinksThem) {
+    ui().subtitleText->text = "before";
+    OfferReplies();
+    UiPointer::SetSelectedObject(nullptr);
+    ui().TurnOffChatButtons(0.25f);
+    StepSeconds(0.3);
+    EXPECT_EQ(ui().subtitleText->text, "before");
+    EXPECT_FLOAT_EQ(Scale(ui().buttonsPanel.Get()), 0);
+}
+
+struct PanelCase {
+    const char* name;
+    void (UIManager::*operation)();
+    float from;
+    float to;
+};
+
+class ChoicePanelFromEventTest : public DialogueHudTest, public ::testing::WithParamInterface<PanelCase> {};
+
+TEST_P(ChoicePanelFromEventTest, ScalesOverAFifthOfASecond) {
+    ui().buttonsPanel->GetTransform().SetLocalScale(Vector3::One() * GetParam().from);
+    (ui().*GetParam().operation)();
+    StepSeconds(0.15);
+    EXPECT_NE(Scale(ui().buttonsPanel.Get()), GetParam().to);
+    StepSeconds(0.1);
+    EXPECT_FLOAT_EQ(Scale(ui().buttonsPanel.Get()), GetParam().to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DialogueHud, ChoicePanelFromEventTest,
+    ::testing::Values(PanelCase{"TurnOnChatButtonFromEvent", &UIManager::TurnOnChatButtonFromEvent, 0, 1},
+                      PanelCase{"ShowChoiceButton", &UIManager::ShowChoiceButton, 0, 1},
+                      PanelCase{"TurnOffChatButtonFromEvent", &UIManager::TurnOffChatButtonFromEvent, 1, 0},
+                      PanelCase{"CloseChoiceButton", &UIManager::CloseChoiceButton, 1, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Generic pop-up
+
+TEST_F(DialogueHudTest, PopUpOpensAfterItsDelayWithItsSound) {
+    ui().popUpPanelButton->interactable = false;
+    ui().TurnOnPopUpUI(1);
+    EXPECT_TRUE(ui().popUpPanelButton->interactable);
+    StepSeconds(0.95);
+    EXPECT_FALSE(PopSoundPlaying());
+    EXPECT_FLOAT_EQ(Scale(ui().PopUpPanel.Get()), 0);
+    StepSeconds(0.1);
+    EXPECT_TRUE(PopSoundPlaying());
+    StepSeconds(0.15);
+    EXPECT_FLOAT_EQ(Scale(ui().PopUpPanel.Get()), 1);
+
+    ui().TurnOffPupUpUI(0);
+    EXPECT_FALSE(ui().popUpPanelButton->interactable);
+    EXPECT_FALSE(PopSoundPlaying());
+    StepSeconds(0.2);
+    EXPECT_FLOAT_EQ(Scale(ui().PopUpPanel.Get()), 0);
+    EXPECT_TRUE(ui().PopUpPanel->IsActiveSelf());
+}
+
+TEST_F(DialogueHudTest, PanelIsShownWhenItsScaleInStarts) {
+    GameObject* panel = Shrunk("panel");
+    panel->SetActive(false);
+    ui().TurnOnPanels(*panel, 1, 0.15f);
+    StepSeconds(0.95);
+    EXPECT_FALSE(panel->IsActiveSelf());
+    StepSeconds(0.1);
+    EXPECT_TRUE(panel->IsActiveSelf());
+    StepSeconds(0.15);
+    EXPECT_FLOAT_EQ(Scale(panel), 1);
+}
+
+TEST_F(DialogueHudTest, PopUpWithoutSoundIsSilent) {
+    Destroy(ui().PopUpPanel->Get<AudioSource>());
+    StepFrames(1);
+    ui().TurnOnPopUpUI(0);
+    StepSeconds(0.2);
+    EXPECT_FLOAT_EQ(Scale(ui().PopUpPanel.Get()), 1);
+    ui().TurnOffPupUpUI(0);
+    StepSeconds(0.2);
+    EXPECT_FLOAT_EQ(Scale(ui().PopUpPanel.Get()), 0);
+}
+
+// --- Medal pop-up and award
+
+TEST_F(DialogueHudTest, MedalPopUpOpensWithItsSoundAfterTheVoice) {
+    ui().medalPanelButton->interactable = false;
+    ui().TurnOnMedalPanel(1.5f);
+    EXPECT_TRUE(ui().medalPanelButton->interactable);
+    AudioSource& sound = *ui().PopUpMedalsPanel->Get<AudioSource>();
+    StepSeconds(1.4);
+    EXPECT_FALSE(sound.IsPlaying());
+    EXPECT_FLOAT_EQ(Scale(ui().PopUpMedalsPanel.Get()), 0);
+    StepSeconds(0.3);
+    EXPECT_TRUE(sound.IsPlaying());
+    EXPECT_FLOAT_EQ(Scale(ui().PopUpMedalsPanel.Get()), 1);
+}
+
+class MedalAwardTest : public DialogueHudTest, public ::testing::WithParamInterface<bool> {};
+
+// Camera to the chest at the close, medal shown 1 s later, dialogue camera back 3 s after the close.
+TEST_P(MedalAwardTest, ClosingRunsTheAwardSequence) {
+    const bool withChest = GetParam();
+    GameObject& chest = ui().badgeUnlock->Owner();
+    if (!withChest) ui().badgeUnlock = nullptr;
+    ui().TurnOnMedalPanel(0);
+    StepSeconds(0.5);
+
+    ui().TurnOffMedalPanel(0);
+    EXPECT_FALSE(ui().medalPanelButton->interactable);
+    EXPECT_FALSE(ui().PopUpMedalsPanel->Get<AudioSource>()->IsPlaying());
+    EXPECT_TRUE(CameraOn(1));
+    EXPECT_FALSE(CameraOn(0));
+    StepSeconds(0.9);
+    EXPECT_FALSE(chest.IsActiveSelf());
+    StepSeconds(0.2);
+    EXPECT_EQ(chest.IsActiveSelf(), withChest);
+    StepSeconds(1.8);
+    EXPECT_TRUE(CameraOn(1));
+    StepSeconds(0.2);
+    EXPECT_TRUE(CameraOn(2));
+    EXPECT_FALSE(CameraOn(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(DialogueHud, MedalAwardTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "WithChest" : "WithoutChest"; });
+
+// --- Promotion road map
+
+TEST_F(DialogueHudTest, RoadMapOpensAfterItsDelayAndSoundsWhenGrown) {
+    ui().DelayTurnOnRankPanel(2);
+    StepSeconds(1.95);
+    EXPECT_FALSE(ui().rankPanel->IsActiveSelf());
+    StepSeconds(0.1);
+    EXPECT_TRUE(ui().rankPanel->IsActiveSelf());
+    StepSeconds(0.35);
+    EXPECT_FALSE(PopSoundPlaying());
+    StepSeconds(0.1);
+    EXPECT_TRUE(PopSoundPlaying());
+}
+
+}  // namespace
+}  // namespace drillmoor
