@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game_manager.h"
+#include "core/ui_manager.h"
+#include "platform/runtime.h"
+#include "progression/skill_reward_manager.h"
+#include "shooting/player_shooting.h"
+#include "tests/support/runtime_fixture.h"
+
+namespace drillmoor {
+namespace {
+
+const LevelPrefabScript kLevels{{{"Training Ground", 0, ""}}};
+
+GameObject* Widget(const std::string& name, bool shown = true) {
+    GameObject* go = GameObject::Create(name);
+    go->SetActive(shown);
+    return go;
+}
+
+Ref<Text> Label(const std::string& name, bool shown = true) {
+    return Widget(name, shown)->Add<Text>();
+}
+
+// The training ground's HUD with its drill panels, the game state and the active gun.
+class TrainingGroundTest : public engine::testing::RuntimeTest {
+  protected:
+    void Open(Guntype gun = Guntype::Pistol) {
+        BuildList builds;
+        AnimatorController skill;
+        skill.name = "Pistol Skill";
+        skill.states.push_back(AnimatorState{});
+        skill.states.back().name = "Skill Idle";
+        builds.AddResource("Animator/Pistol Skill", skill);
+        builds.AddScene("Training Ground", [gun] {
+            auto* hud = GameObject::Create("UIManager")->Add<UIManager>();
+            hud->totalNoOfElementToProgres = 1;
+            hud->coinCount = Label("coinCount");
+            hud->coinPanel = GameObject::Create("coinPanel")->Add<UiRect>();
+            hud->dayText = Label("dayText");
+            hud->levelPrefabScript = &kLevels;
+            hud->trainingGroundInfo = Widget("trainingGroundInfo");
+            hud->trainingGroundProgressBar = Widget("trainingGroundProgressBar");
+            hud->leaderBoardUi = Widget("leaderBoardUi", false);
+            hud->leaderBoardUi->GetTransform().SetLocalScale({0, 0, 0});
+            hud->leaderBoardContinuebutton = Widget("leaderBoardContinuebutton", false);
+            hud->leaderBoardCloseButton = Widget("leaderBoardCloseButton", false);
+            hud->gunSelectionStartButton = Widget("gunSelectionStartButton");
+            hud->weaponSelectionUI = Widget("weaponSelectionUI");
+            hud->tapToStartUi = Widget("tapToStartUi");
+            hud->pistalPoint = Label("pistalPoint", false);
+            hud->riflePoints = Label("riflePoints", false);
+            hud->m16Points = Label("m16Points", false);
+            hud->shotgunPoints = Label("shotgunPoints", false);
+            hud->sniperPoints = Label("sniperPoints", false);
+
+            auto* game = GameObject::Create("GameManager")->Add<GameManager>();
+            game->dontLoadLevel = true;
+            game->isTrainingLevel = true;
+            auto* shooting = GameObject::Create("activeShootingScript")->Add<PlayerShooting>();
+            shooting->guntype = gun;
+            shooting->gunAnimator = GameObject::Create("gunAnimator")->Add<Animator>();
+            shooting->extraGunAnimatorName = "Pistol Skill";
+            shooting->bullet = Template{"Shots/Plain", [] { return GameObject::Create("plain shot"); }};
+            shooting->extraBulletTrail =
+                Template{"Shots/Skill", [] { return GameObject::Create("skill shot"); }};
+            shooting->bulletPooledSize = 6;
+            shooting->extraObjectToEnable = {Widget("skill sight", false)};
+            game->activeShootingScript = shooting;
+        });
+        StartBuilds(std::move(builds));
+        StepFrames(1);
+    }
+    UIManager& ui() { return *UIManager::instance; }
+    PlayerShooting& gun() { return *GameManager::instance->activeShootingScript; }
+    // The first time, in steps of `step`, at which `shown` holds, within `limit` seconds.
+    double WhenShown(const std::function<bool()>& shown, double limit = 6, double step = 0.05) {
+        for (double t = 0; t <= limit; t += step) {
+            if (shown()) return t;
+            StepSeconds(step);
+        }
+        return -1;
+    }
+};
+
+TEST_F(TrainingGroundTest, TheLeaderboardWaitsForTheSkillRevealOnlyWhenOneShows) {
+    struct Case {
+        bool newSkillLevel;
+        double boardAt;
+    };
+    for (const Case& c : {Case{true, 4.3}, Case{false, 1.0}}) {
+        SCOPED_TRACE(c.newSkillLevel);
+        runtime = std::make_unique<Runtime>();
+        Open();
+        // The reveal sets the flag at 0.5 s; the skill rewards land later, so the test stands in for them.
+        ui().turnOnTrainingLeaderboard = c.newSkillLevel;
+        ui().TurnOnLeaderBoard(false);
+        EXPECT_FALSE(ui().gunSelectionStartButton->IsActiveSelf());
+        EXPECT_EQ(Journal("ad").back(), "banner hidden");
+        const double board = WhenShown([&] { return ui().leaderBoardUi->IsActiveSelf(); });
+        EXPECT_NEAR(board, c.boardAt, 0.06);
+        EXPECT_FALSE(ui().trainingGroundInfo->IsActiveSelf());
+        EXPECT_FALSE(ui().trainingGroundProgressBar->IsActiveSelf());
+        EXPECT_FALSE(ui().tapToStartUi->IsActiveSelf());
+        EXPECT_TRUE(ui().leaderBoardCloseButton->IsActiveSelf()) << "shown with the board";
+        StepSeconds(0.3);
+        EXPECT_FLOAT_EQ(ui().leaderBoardUi->GetTransform().LocalScale().x, 1);
+    }
+}
+
+TEST_F(TrainingGroundTest, TheContinueButtonComesASecondAfterTheBoardInsteadOfTheClose) {
+    Open();
+    ui().TurnOnLeaderBoard(true);
+    const double board = WhenShown([&] { return ui().leaderBoardUi->IsActiveSelf(); });
+    const double button = WhenShown([&] { return ui().leaderBoardContinuebutton->IsActiveSelf(); });
+    EXPECT_NEAR(board, 1.0, 0.06);
+    EXPECT_NEAR(button, 1.0, 0.06);
+    EXPECT_FALSE(ui().leaderBoardCloseButton->IsActiveSelf());
+}
+
+TEST_F(TrainingGroundTest, TheBoardFromTheSelectionClosesBackToIt) {
+    Open();
+    ui().TurnOnLeaderBoardButton();
+    EXPECT_TRUE(ui().leaderBoardUi->IsActiveSelf());
+    EXPECT_TRUE(ui().leaderBoardCloseButton->IsActiveSelf());
+    EXPECT_FALSE(ui().gunSelectionStartButton->IsActiveSelf());
+    EXPECT_FALSE(ui().tapToStartUi->IsActiveSelf());
+    StepSeconds(0.3);
+    ui().TurnOffLeaderBoardUi();
+    EXPECT_TRUE(ui().gunSelectionStartButton->IsActiveSelf());
+    EXPECT_TRUE(ui().tapToStartUi->IsActiveSelf());
+    EXPECT_TRUE(ui().leaderBoardUi->IsActiveSelf()) << "hidden when the scale-out ends";
+    StepSeconds(0.3);
+    EXPECT_FALSE(ui().leaderBoardUi->IsActiveSelf());
+}
+
+TEST_F(TrainingGroundTest, ContinueGivesThePistolItsSkillLookOnlyWhenTheSkillWasEarned) {
+    struct Case {
+        Guntype gun;
+        bool skill;
+        bool look;
+    };
+    for (const Case& c : {Case{Guntype::Pistol, true, true}, Case{Guntype::Pistol, false, false},
+                          Case{Guntype::Riffle, true, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.gun) * 10 + c.skill);
+        runtime = std::make_unique<Runtime>();
+        TypedSettings::SetBool("HavePistolSkill", c.skill);
+        Open(c.gun);
+        ui().TurnOnLeaderBoardButton();
+        ui().OnClickContinueButton();
+        EXPECT_TRUE(ui().gunSelectionStartButton->IsActiveSelf()) << "the board closes in every case";
+        const std::vector<std::string> log = LogLines();
+        EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+            return line.find("CalledThisFun") != std::string::npos;
+        }));
+        EXPECT_EQ(gun().bullet.path, c.look ? "Shots/Skill" : "Shots/Plain");
+        EXPECT_EQ(gun().bulletPooledSize, 6);
+        EXPECT_EQ(gun().gunAnimator->ControllerName(), c.look ? "Pistol Skill" : "");
+        EXPECT_EQ(gun().extraObjectToEnable[0]->IsActiveSelf(), c.look);
+    }
+}
+
+TEST_F(TrainingGroundTest, WeaponLabelsShowTheirPointsAndOnlyStoredOnesAppear) {
+    Settings::SetInt("RiflePoints", 340);
+    Settings::SetInt("SniperPoints", 0);
+    Open();
+    ui().SetValuesForWeaponSelection();
+    EXPECT_EQ(ui().riflePoints->text, "340");
+    EXPECT_TRUE(ui().riflePoints->Owner().IsActiveSelf());
+    EXPECT_TRUE(ui().sniperPoints->Owner().IsActiveSelf()) << "a stored 0 is still points to show";
+    EXPECT_EQ(ui().pistalPoint->text, "0");
+    EXPECT_FALSE(ui().pistalPoint->Owner().IsActiveSelf()) << "no key: the label keeps its scene state";
+}
+
+TEST_F(TrainingGroundTest, TargetOptionsAndExitAndSelectionOut) {
+    Open();
+    ui().SetShatterObjectBoolTrue();
+    EXPECT_TRUE(ui().shatterObject && !ui().flipObject);
+    ui().SetFlilpObjectBool();
+    EXPECT_TRUE(!ui().shatterObject && ui().flipObject);
+    Settings::SetInt("CurrentDay", 7);
+    ui().ExitTraningGroundEvent();
+    EXPECT_EQ(Journal("analytics").back(), "event exitGunTraining lastMissionID=6");
+    ui().TurnOffWeaponSelection();
+    StepSeconds(0.3);
+    EXPECT_FALSE(ui().weaponSelectionUI->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace drillmoor
