@@ -79,8 +79,10 @@ void PaintSoftBrush(Texture& brush) {
         }
 }
 
+// under + (over - under) * alpha / 255, rounded, with the division done as a multiply and shift
 uint8_t Blend(uint8_t under, uint8_t over, int alpha) {
-    return static_cast<uint8_t>((under * (255 - alpha) + over * alpha + 127) / 255);
+    const int mix = under * (255 - alpha) + over * alpha + 128;
+    return static_cast<uint8_t>((mix + (mix >> 8)) >> 8);
 }
 
 // The spray stamp: "selectedColor" laid over the overlay with the brush's alpha, centred on
@@ -105,6 +107,7 @@ KernelDefinition SprayKernel() {
                     std::span<Color32> row = overlay.Row(y);
                     for (int x = texels.x; x < texels.EndX(); ++x) {
                         const int alpha = footprint[x - offsetX].a * paint.a / 255;
+                        if (alpha == 0) continue;  // the brush's transparent corners leave the texel as it is
                         Color32& texel = row[x];
                         texel = {Blend(texel.r, paint.r, alpha), Blend(texel.g, paint.g, alpha),
                                  Blend(texel.b, paint.b, alpha), Blend(texel.a, 255, alpha)};
