@@ -145,7 +145,7 @@ private:
     }
     std::variant<ScriptCommand, std::string> Expect() {
         using K = ScriptCommand::Kind;
-        if (words_.size() < 2) return Bad() + ": expected scene, text or key";
+        if (words_.size() < 2) return Bad() + ": expected scene, text, key, shown or hidden";
         const std::string& what = words_[1];
         if (what == "scene" && Arity(3)) {
             ScriptCommand c = Result(K::ExpectScene);
@@ -158,7 +158,23 @@ private:
             c.value = words_[3];
             return c;
         }
-        return Bad() + ": expected scene N|NAME, text NAME \"...\" or key KEY VALUE";
+        if (what == "shown" && (Arity(3) || Arity(5))) return Shown();
+        if (what == "hidden" && Arity(3)) {
+            ScriptCommand c = Result(K::ExpectHidden);
+            c.key = words_[2];
+            return c;
+        }
+        return Bad() +
+               ": expected scene N|NAME, text NAME \"...\", key KEY VALUE, shown NAME [X Y] or hidden NAME";
+    }
+    std::variant<ScriptCommand, std::string> Shown() {
+        ScriptCommand c = Result(ScriptCommand::Kind::ExpectShown);
+        c.key = words_[2];
+        if (Arity(3)) return c;
+        if (!ParseFloat(words_[3], c.point.x) || !ParseFloat(words_[4], c.point.y))
+            return Bad() + ": expected shown NAME X Y";
+        c.atPoint = true;
+        return c;
     }
 
     std::vector<std::string> words_;

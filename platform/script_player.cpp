@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/text_format.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 
@@ -13,7 +15,19 @@ constexpr int kScriptFinger = 0;
 constexpr float kSwipeLength = 400;  // pixels, well past any swipe threshold
 constexpr float kSwipeSeconds = 0.1f;
 
+constexpr float kPlaceTolerance = 1;  // pixels
+
 std::string Quote(const std::string& text) { return "\"" + text + "\""; }
+
+// The picture or text an object shows: a graphic on the object itself that is active and enabled.
+const Graphic* ShownGraphic(const GameObject* object) {
+    const Graphic* graphic = object ? object->Get<Graphic>() : nullptr;
+    return graphic && graphic->IsActiveAndEnabled() ? graphic : nullptr;
+}
+
+std::string PointText(Vector2 p) {
+    return Format::Int(std::lround(p.x)) + " " + Format::Int(std::lround(p.y));
+}
 }  // namespace
 
 void ScriptPlayer::ApplySetUp() {
@@ -83,6 +97,8 @@ std::string ScriptPlayer::Run(const ScriptCommand& c) {
         case K::ExpectScene: return ExpectScene(c);
         case K::ExpectText: return ExpectText(c);
         case K::ExpectKey: return ExpectKey(c);
+        case K::ExpectShown: return ExpectShown(c);
+        case K::ExpectHidden: return ExpectHidden(c);
         case K::Quit: return {};
     }
     return {};
@@ -137,6 +153,24 @@ std::string ScriptPlayer::ExpectKey(const ScriptCommand& c) const {
     if (saved == c.value) return {};
     return "expected key " + Quote(c.key) + " = " + Quote(c.value) + ", saw " +
            (saved ? Quote(*saved) : std::string("no such key"));
+}
+
+std::string ScriptPlayer::ExpectShown(const ScriptCommand& c) const {
+    GameObject* target = runtime_.FindObject(c.key);
+    if (!ShownGraphic(target))
+        return "expected " + c.key + " shown, saw " +
+               (target ? std::string("it with no picture or text on show") : "no active object of that name");
+    if (!c.atPoint) return {};
+    UiRect* rect = target->Get<UiRect>();
+    if (!rect) return "expected " + c.key + " shown at " + PointText(c.point) + ", saw it off the UI";
+    const Vector2 centre = rect->ScreenCenter();
+    if (Vector2::Distance(centre, c.point) <= kPlaceTolerance) return {};
+    return "expected " + c.key + " shown at " + PointText(c.point) + ", saw it at " + PointText(centre);
+}
+
+std::string ScriptPlayer::ExpectHidden(const ScriptCommand& c) const {
+    if (!ShownGraphic(runtime_.FindObject(c.key))) return {};
+    return "expected " + c.key + " hidden, saw it shown";
 }
 
 }  // namespace engine

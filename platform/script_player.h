@@ -36,6 +36,8 @@ private:
     std::string ExpectScene(const ScriptCommand& command) const;
     std::string ExpectText(const ScriptCommand& command) const;
     std::string ExpectKey(const ScriptCommand& command) const;
+    std::string ExpectShown(const ScriptCommand& command) const;
+    std::string ExpectHidden(const ScriptCommand& command) const;
 
     Runtime& runtime_;
     Script script_;

@@ -73,6 +73,39 @@ TEST_F(ScriptPlayerTest, AFailedExpectSaysWhatItExpectedAndSaw) {
     }
 }
 
+TEST_F(ScriptPlayerTest, ShownAndHiddenSeeWhatIsOnScreenAndWhere) {
+    const ScriptOutcome seen = PlayScript(
+        "expect shown countButton 540 960\n"
+        "expect shown countButton 540.8 959.4\n"
+        "expect shown countText\n"
+        "expect hidden missingButton\n");
+    EXPECT_TRUE(seen.Passed()) << seen.message;
+
+    struct Case {
+        const char* script;
+        bool pictureOn;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"expect shown countButton 600 960\n", true,
+         "expected countButton shown at 600 960, saw it at 540 960"},
+        {"expect hidden countButton\n", true, "expected countButton hidden, saw it shown"},
+        {"expect shown countText 1 1\n", true, "expected countText shown at 1 1, saw it off the UI"},
+        {"expect shown missingButton\n", true,
+         "expected missingButton shown, saw no active object of that name"},
+        {"expect shown countButton\n", false,
+         "expected countButton shown, saw it with no picture or text on show"},
+    };
+    Image& picture = *counter->Owner().Get<Image>();
+    for (const Case& c : cases) {
+        picture.SetEnabled(c.pictureOn);
+        const ScriptOutcome outcome = PlayScript(c.script);
+        EXPECT_EQ(outcome.status, ScriptOutcome::Status::Failed) << c.script;
+        EXPECT_EQ(outcome.message, c.message);
+    }
+    EXPECT_TRUE(PlayScript("expect hidden countButton\n").Passed()) << "a disabled picture is not on show";
+}
+
 TEST_F(ScriptPlayerTest, WaitPlaysGameTimeAndQuitEndsTheRun) {
     const double start = Time::UnscaledNow();
     const ScriptOutcome outcome = PlayScript("wait 1.5\nquit\nwait 10\n");

@@ -45,6 +45,25 @@ TEST(ScriptTest, ParsesEveryCommandWithQuotedWords) {
     EXPECT_EQ(c[13].line, 16);
 }
 
+TEST(ScriptTest, ParsesWhatIsShownWithOrWithoutItsPlace) {
+    auto parsed = Script::Parse(
+        "expect shown handIndicator 300 700.5\n"
+        "expect shown confirmButton\n"
+        "expect hidden handImg1\n");
+    ASSERT_TRUE(std::holds_alternative<Script>(parsed)) << std::get<ScriptError>(parsed).message;
+    const auto& c = std::get<Script>(parsed).commands;
+    ASSERT_EQ(c.size(), 3u);
+    using K = ScriptCommand::Kind;
+    EXPECT_EQ(c[0].kind, K::ExpectShown);
+    EXPECT_EQ(c[0].key, "handIndicator");
+    EXPECT_TRUE(c[0].atPoint);
+    EXPECT_EQ(c[0].point, (Vector2{300, 700.5f}));
+    EXPECT_EQ(c[1].kind, K::ExpectShown);
+    EXPECT_FALSE(c[1].atPoint);
+    EXPECT_EQ(c[2].kind, K::ExpectHidden);
+    EXPECT_EQ(c[2].key, "handImg1");
+}
+
 TEST(ScriptTest, ReportsTheFirstBadLineByNumber) {
     struct Case {
         const char* text;
@@ -65,6 +84,9 @@ TEST(ScriptTest, ReportsTheFirstBadLineByNumber) {
         {"set int \"Coin Count 500\n", 1, "unclosed double quote"},
         {"# fine\n\nexpect nothing\n", 3, "expected scene"},
         {"click\n", 1, "expected a name"},
+        {"expect shown hand 300\n", 1, "shown NAME [X Y]"},
+        {"expect shown hand 300 up\n", 1, "expected shown NAME X Y"},
+        {"expect hidden\n", 1, "hidden NAME"},
         {"quit now\n", 1, "wrong arguments for \"quit\""},
     };
     for (const Case& c : cases) {
