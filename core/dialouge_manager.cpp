@@ -81,8 +81,9 @@ void DialougeManager::AfterArrivalPop() {
     if (extraAnimation) {
         if (anim) anim->Play(animationName);
         if (reactionAnimatior)
-            Schedule("ReactionAnimation", delayReactionAnimation,
-                     [this] { reactionAnimatior->Play(reactionAnimationName); });
+            Schedule("ReactionAnimation", delayReactionAnimation, [this] {
+                if (reactionAnimatior) reactionAnimatior->Play(reactionAnimationName);
+            });
     } else if (anim) {
         anim->Play("Armature|Idle");
     }
@@ -191,6 +192,8 @@ void DialougeManager::ShowReplyButtons() {
 }
 
 void DialougeManager::AssignButtonsEvents(int value) {
+    // The HUD's selection buttons are shared: other listeners' buttons raise indices beyond the two replies.
+    if (value < 0 || value >= kDialogueReplies) return;
     Dialouges& block = CurrentBlock();
     block.buttonEvents[value].Fire();
     audioSource->clip = IsFemale() ? block.femaleAudio[value] : block.maleAudio[value];
@@ -219,7 +222,11 @@ void DialougeManager::StartChoiceTimer() {
                       })
                       .OnComplete([this] {
                           if (choiceFillImage->FillAmount() > 0) return;
-                          UIManager::instance->choiceFilledImage->SetActive(false);
+                          UIManager& hud = *UIManager::instance;
+                          hud.choiceFilledImage->SetActive(false);
+                          // Taken as a press of the first reply button, so the HUD shows that reply's label
+                          // and not the label of whatever button was pressed last.
+                          UiPointer::SetSelectedObject(&hud.narrativeButton1->Owner());
                           AssignButtonsEvents(0);
                       });
 }
@@ -251,7 +258,7 @@ void DialougeManager::WalkOff() {
         Tween::RotateTo(speaker, firstCharacterEndPosition->Rotation(), kTurn);
         Tween::Move(speaker, firstCharacterEndPosition->Position(), kSpeakerWalkOff);
     }
-    if (secondCharacterEndPosition)
+    if (secondCharacterEndPosition && secondCharacter)
         Tween::Move(secondCharacter->GetTransform(), secondCharacterEndPosition->Position(),
                     kSecondCharacterWalkOff)
             .SetEase(Ease::Linear)

@@ -12,6 +12,9 @@
 
 namespace drillmoor {
 
+// Every block offers two replies: the HUD's first and second choice button.
+inline constexpr int kDialogueReplies = 2;
+
 // One exchange of a conversation: its lines, their voices, and the two replies.
 struct Dialouges {
     bool isPopUP = false;
@@ -35,9 +38,9 @@ struct Dialouges {
     std::vector<float> dialougesTextSize;  // empty: automatic sizing
     std::string ButtonText1;
     std::string ButtonText2;
-    std::array<const AudioClip*, 2> maleAudio{};
-    std::array<const AudioClip*, 2> femaleAudio{};
-    std::array<EventList, 2> buttonEvents;
+    std::array<const AudioClip*, kDialogueReplies> maleAudio{};
+    std::array<const AudioClip*, kDialogueReplies> femaleAudio{};
+    std::array<EventList, kDialogueReplies> buttonEvents;
     int dialougesIndex = 0;  // the current line; only grows
     Ref<Text> buttonText;
 };

@@ -96,7 +96,7 @@ void LeaderBoardTournament::SetRandomInfo() {
     const UIManager& ui = *UIManager::instance;
     const std::string* cups[] = {&ui.goldCupSprite, &ui.silverCupSprite, &ui.bronzeCupSprite};
     for (int i = 0; i < 3 && i < static_cast<int>(leaderBoardList.size()); ++i)
-        if (leaderBoardList[i].cupImage) leaderBoardList[i].cupImage->sprite = *cups[i];
+        ShowCup(leaderBoardList[i].cupImage, true, *cups[i]);
 }
 
 Routine LeaderBoardTournament::MovePlayerRank() {

@@ -36,7 +36,6 @@ void LeaderBoardScript::OnActivated() {
         pointsUnder13 = TypedSettings::GetList<int>("PointsUnder13", pointsUnder13);
         callPointArrayOnce = TypedSettings::GetBool("CallPointArrayOnce", callPointArrayOnce);
     }
-    FitFrozenPoints();
     Schedule("AddPointsFromShooting", kAddPointsDelay, &LeaderBoardScript::AddPointsFromShooting);
 }
 
@@ -91,7 +90,8 @@ void LeaderBoardScript::SetRandomInfo() {
         if (regenerated) continue;
         row.rankInLeaderBoard = leaderBoardList[k - 1].rankInLeaderBoard + 1;
         Show(row.rankText, Format::Int(row.rankInLeaderBoard));
-        if (callPointArrayOnce) {
+        // A stored list shorter than the board leaves the rows past its end as they are.
+        if (callPointArrayOnce && k < static_cast<int>(pointsUnder13.size())) {
             row.points = pointsUnder13[k];
             Show(row.pointsText, Format::Int(row.points));
         }

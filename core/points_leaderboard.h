@@ -56,7 +56,7 @@ class LeaderBoardScript : public Behaviour {
     // Swaps row i's height with the player's and moves the rival one place down.
     void PassRow(int i);
     void ShowRow(const LeaderBoardInformation& row) const;
-    // One entry per row, so that frozen points are never read or written past the list's end.
+    // One entry per row before the frozen points are written by row index.
     void FitFrozenPoints();
 };
 

@@ -21,6 +21,7 @@ void UIManager::OnFirstFrame() {
     showedWatchAdPanel = TypedSettings::GetBool("ShowedWatchAdPanel", showedWatchAdPanel);
     CoinEconomyManager::SyncCoinCount();
     colleactCoinOnce = true;
+    StartHub();
 }
 
 // --- Progress bar

@@ -26,7 +26,7 @@ struct TournamentInformation {
     Ref<Image> cupImage;
     Ref<GameObject> playButton;  // its child 1 holds the "START" / "RETRY" label
     Ref<GameObject> lockButton;  // children 3, 4, 6 and 7 of its parent are the row's details
-    int cupSavingInt = 0;        // 0 gold, 1 silver, 2 bronze, negative none
+    int cupSavingInt = -1;       // 0 gold, 1 silver, 2 bronze, negative none
     Template trophyObject;
     float timeFloat = 0;  // best time in seconds, 0 when none
     std::string time;     // best time as shown

@@ -34,7 +34,7 @@ CameraManager& Cameras() {
 
 void UIManager::TurnOnSubtitle(const std::string& message) {
     subtitleUi->SetActive(true);
-    ScalePanel(*subtitleUi, 1, kSubtitleScale);
+    Tween::Scale(subtitleUi->GetTransform(), 1, kSubtitleScale);
     subtitleText->text = message;
 }
 
@@ -57,11 +57,11 @@ void UIManager::TurnOnChatButtons(const std::string& button1, const std::string&
 void UIManager::TurnOffChatButtons(float speed) {
     ScalePanel(*buttonsPanel, 0, speed);
     GameObject* pressed = UiPointer::SelectedObject();
-    if (!pressed || !showButtonSubTitle) return;
+    if (!pressed) return;
     Transform* labelObject = pressed->GetTransform().Child(1);
     const Text* label = labelObject ? labelObject->Owner().Get<Text>() : nullptr;
     if (!label) return;
-    TurnOnSubtitle(label->text);
+    if (showButtonSubTitle) TurnOnSubtitle(label->text);
 
     if (!GameManager::instance || !GameManager::instance->activeDialogueScript) return;
     Dialouges& block = GameManager::instance->activeDialogueScript->CurrentBlock();

@@ -29,14 +29,23 @@ void Breadcrumb(const std::string& text) {
     if (BreadcrumbsHandler::Instance) BreadcrumbsHandler::Instance->AddBreadCrumb(text);
 }
 
-void Open(GameObject& button, Button& ref, GameObject& lockBadge) {
-    button.SetActive(true);
-    ref.interactable = true;
-    lockBadge.SetActive(false);
+// A level HUD built without some of the hub's widgets skips what it lacks.
+void Show(const Ref<GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
 }
 
-void Whiten(Image& icon) {
-    icon.color = Color(1, 1, 1, 1);
+void SetInteractable(const Ref<Button>& button, bool interactable) {
+    if (button) button->interactable = interactable;
+}
+
+void Whiten(const Ref<Image>& icon) {
+    if (icon) icon->color = Color(1, 1, 1, 1);
+}
+
+void Open(const Ref<GameObject>& button, const Ref<Button>& ref, const Ref<GameObject>& lockBadge) {
+    Show(button, true);
+    SetInteractable(ref, true);
+    Show(lockBadge, false);
 }
 
 bool DailyRewardDue() {
@@ -49,64 +58,64 @@ bool DailyRewardDue() {
 void OpenFinishedCampaignHub(UIManager& ui) {
     ui.SetDailyRewardPanel();
     if (!ui.isTournamentLevel) {
-        Open(*ui.campButton, *ui.campButtonRef, *ui.campRewardLockImage);
-        Open(*ui.dailRewardButton, *ui.dailyRewardButtonRef, *ui.dailyRewardLockImage);
-        Open(*ui.storeButton, *ui.storeButtonRef, *ui.storeLockImage);
-        Open(*ui.trainingGroundButton, *ui.TrainingGroundButtonRef, *ui.trainingLockImage);
+        Open(ui.campButton, ui.campButtonRef, ui.campRewardLockImage);
+        Open(ui.dailRewardButton, ui.dailyRewardButtonRef, ui.dailyRewardLockImage);
+        Open(ui.storeButton, ui.storeButtonRef, ui.storeLockImage);
+        Open(ui.trainingGroundButton, ui.TrainingGroundButtonRef, ui.trainingLockImage);
     }
-    ui.tournamentSelectionPanel->SetActive(false);
+    Show(ui.tournamentSelectionPanel, false);
 }
 
 void OpenStoreInsteadOfGunStore(UIManager& ui) {
     // Until the store is first visited, its tutorial blocks the other hub buttons.
     const bool tutorial = ui.storeTutorial;
     ui.turnOnUiOnClose = !tutorial;
-    ui.storeUiBgImage->SetActive(tutorial);
-    ui.storeTutorialHand->SetActive(tutorial);
-    ui.dailyRewardButtonRef->interactable = !tutorial;
-    ui.TrainingGroundButtonRef->interactable = !tutorial;
-    ui.campButtonRef->interactable = !tutorial;
-    ui.dailyRewardLockImage->SetActive(tutorial);
-    ui.campRewardLockImage->SetActive(tutorial);
-    if (tutorial)
+    Show(ui.storeUiBgImage, tutorial);
+    Show(ui.storeTutorialHand, tutorial);
+    SetInteractable(ui.dailyRewardButtonRef, !tutorial);
+    SetInteractable(ui.TrainingGroundButtonRef, !tutorial);
+    SetInteractable(ui.campButtonRef, !tutorial);
+    Show(ui.dailyRewardLockImage, tutorial);
+    Show(ui.campRewardLockImage, tutorial);
+    if (!tutorial) Show(ui.trainingLockImage, false);
+    if (tutorial && ui.storeButton)
         Tween::Scale(ui.storeButton->GetTransform(), 1.1f, 0.4f).SetLoops(-1, LoopMode::Yoyo);
-    else
-        ui.trainingLockImage->SetActive(false);
-    Open(*ui.storeButton, *ui.storeButtonRef, *ui.storeLockImage);
-    ui.gunStoreButton->SetActive(false);
-    ui.trainingGroundButton->SetActive(true);
-    Whiten(*ui.storeIcon);
-    Whiten(*ui.trainingIcon);
+    Open(ui.storeButton, ui.storeButtonRef, ui.storeLockImage);
+    Show(ui.gunStoreButton, false);
+    Show(ui.trainingGroundButton, true);
+    Whiten(ui.storeIcon);
+    Whiten(ui.trainingIcon);
 }
 
 // The hub by "LevelNo", read afresh for each gate.
 void OpenCampaignGates(UIManager& ui) {
     ui.storeTutorial = TypedSettings::GetBool("StoreTutorial", true);
     if (LevelNo() <= 2) {
-        ui.campButtonRef->interactable = false;
-        ui.campRewardLockImage->SetActive(true);
+        SetInteractable(ui.campButtonRef, false);
+        Show(ui.campRewardLockImage, true);
     }
     if (LevelNo() >= kDailyRewardFromLevel) {
-        ui.campButtonRef->interactable = false;
-        Open(*ui.dailRewardButton, *ui.dailyRewardButtonRef, *ui.dailyRewardLockImage);
-        Whiten(*ui.dailyRewardIcon);
+        SetInteractable(ui.campButtonRef, false);
+        Open(ui.dailRewardButton, ui.dailyRewardButtonRef, ui.dailyRewardLockImage);
+        Whiten(ui.dailyRewardIcon);
     }
     if (LevelNo() >= kCampFromLevel) {
-        Open(*ui.campButton, *ui.campButtonRef, *ui.campRewardLockImage);
-        Whiten(*ui.campIcon);
+        Open(ui.campButton, ui.campButtonRef, ui.campRewardLockImage);
+        Whiten(ui.campIcon);
         ui.turnOnUiOnClose = true;
     }
     if (LevelNo() >= kGunStoreFromLevel && LevelNo() < kStoreFromLevel) {
-        ui.storeButtonRef->interactable = false;
-        Open(*ui.gunStoreButton, *ui.gunStoreButtonRef, *ui.gunStoreLockImage);
-        Open(*ui.trainingGroundButton, *ui.TrainingGroundButtonRef, *ui.trainingLockImage);
-        Whiten(*ui.gunStoreIcon);
-        Whiten(*ui.trainingIcon);
+        SetInteractable(ui.storeButtonRef, false);
+        Open(ui.gunStoreButton, ui.gunStoreButtonRef, ui.gunStoreLockImage);
+        Open(ui.trainingGroundButton, ui.TrainingGroundButtonRef, ui.trainingLockImage);
+        Whiten(ui.gunStoreIcon);
+        Whiten(ui.trainingIcon);
     }
     if (LevelNo() >= kStoreFromLevel) OpenStoreInsteadOfGunStore(ui);
 }
 
 void ShowCharacter(UIManager& ui) {
+    if (!ui.characterImage) return;
     const bool male = Settings::GetInt("IsMale", 0) == 1;
     const std::vector<std::string>& skins = male ? ui.characterImagesMale : ui.characterImagesFemale;
     const int skin = Settings::GetInt("SkinCustomization", 0);
@@ -140,7 +149,8 @@ void UIManager::StartHub() {
     } else {
         OpenCampaignGates(*this);
         SetDailyRewardPanel();
-        if (DailyRewardDue()) {
+        // A level without the daily reward panel has nothing to open.
+        if (dailyRewardPanel && DailyRewardDue()) {
             hasDailyReward = true;
             EnableDailyRewardPanel();
         }
@@ -156,8 +166,8 @@ void UIManager::RateUs() {
 
 void UIManager::TurnOnGunButtOnInTraining() {
     const bool gunStore = LevelNo() < kStoreFromLevel;
-    challangeGunShopButton->SetActive(gunStore);
-    challangeStoreButton->SetActive(!gunStore);
+    Show(challangeGunShopButton, gunStore);
+    Show(challangeStoreButton, !gunStore);
 }
 
 // --- Side scenes
@@ -165,15 +175,15 @@ void UIManager::TurnOnGunButtOnInTraining() {
 void UIManager::OnClickCampButton() {
     Breadcrumb("QZ_DEBUG:: UIManager: LoadIdleScene");
     LeaveFor(*this, "Ideals V3");
-    camptutorialHand->SetActive(false);
-    buttonBgImage->SetActive(false);
+    Show(camptutorialHand, false);
+    Show(buttonBgImage, false);
 }
 
 void UIManager::OnClickStoreButton() {
     Breadcrumb("QZ_DEBUG:: UIManager: LoadStoreScene");
     LeaveFor(*this, "Store 2");
-    storeTutorialHand->SetActive(false);
-    storeUiBgImage->SetActive(false);
+    Show(storeTutorialHand, false);
+    Show(storeUiBgImage, false);
     storeTutorial = false;
     TypedSettings::SetBool("StoreTutorial", false);
 }
@@ -181,9 +191,9 @@ void UIManager::OnClickStoreButton() {
 void UIManager::OnClickGunStoreButton() {
     Breadcrumb("QZ_DEBUG:: UIManager: LoadStoreScene");
     LeaveFor(*this, "Gun Store");
-    storeTutorialHand->SetActive(false);
-    buttonBgImage->SetActive(false);
-    storeUiBgImage->SetActive(false);
+    Show(storeTutorialHand, false);
+    Show(buttonBgImage, false);
+    Show(storeUiBgImage, false);
 }
 
 void UIManager::OnclickTrainingGround() {

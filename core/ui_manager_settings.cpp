@@ -27,10 +27,13 @@ constexpr SensitivityControl kSensitivities[] = {
      &UIManager::bazookaSliderValue},
 };
 
-void ShowSwitch(Image& picture, Transform& knob, bool on, const std::string& onSprite,
-                const std::string& offSprite, const Transform& onAnchor, const Transform& offAnchor) {
-    picture.sprite = on ? onSprite : offSprite;
-    knob.SetPosition((on ? onAnchor : offAnchor).Position());
+// A scene without the settings panel still gets its sound and haptics restored, only no switch to show.
+void ShowSwitch(const Ref<Image>& picture, const Ref<Transform>& knob, bool on, const std::string& onSprite,
+                const std::string& offSprite, const Ref<Transform>& onAnchor,
+                const Ref<Transform>& offAnchor) {
+    if (picture) picture->sprite = on ? onSprite : offSprite;
+    if (const Ref<Transform>& anchor = on ? onAnchor : offAnchor; knob && anchor)
+        knob->SetPosition(anchor->Position());
 }
 
 void ShowSensitivity(UIManager& ui, const SensitivityControl& control, float value) {
@@ -41,11 +44,11 @@ void ShowSensitivity(UIManager& ui, const SensitivityControl& control, float val
 }  // namespace
 
 void UIManager::ApplySoundAndVibration() {
-    ShowSwitch(*soundImage, *soundToggleCircle, isSoundOn, soundOn, soundOff, *soundOnTransform,
-               *soundOffTransform);
+    ShowSwitch(soundImage, soundToggleCircle, isSoundOn, soundOn, soundOff, soundOnTransform,
+               soundOffTransform);
     Audio::SetVolume(isSoundOn ? 1.f : 0.f);
-    ShowSwitch(*vibrationImage, *vibrationToggleCircle, isVibrationOn, vibrationOn, vibrationOff,
-               *vibrationOnTransform, *vibrationOffTransform);
+    ShowSwitch(vibrationImage, vibrationToggleCircle, isVibrationOn, vibrationOn, vibrationOff,
+               vibrationOnTransform, vibrationOffTransform);
     Haptics::SetEnabled(isVibrationOn);
 }
 

@@ -145,6 +145,8 @@ void UIManager::ShowRowCup(TournamentInformation& row) {
 
 void UIManager::ShowTournamentSelection() {
     if (!tournamentSelectionPanel) return;
+    // Outside tournament levels nothing has filled the rows from the saved results yet.
+    SetTournamentLevelInfo();
     tournamentSelectionPanel->SetActive(true);
     TypedSettings::SetBool("IsLevelAlreadyPlayed", true);
     SlideInFirstChild(*tournamentSelectionPanel);
@@ -166,13 +168,11 @@ void UIManager::ShowTournamentLeaderBoard(float /*_delay*/, bool Success) {
     ShowParentOf(progressBarFillImage.Get(), false);
     ShowParentOf(timerText.Get(), false);
     PlayConfettiParticles();
-    TrainingTime* clock = TrainingTime::trainingTime.Get();
-    if (clock && clock->hadACup) {
-        Schedule("EnableTournamentRevalScreen", kRevealAt, &UIManager::EnableTournamentRevalScreen);
-        ShowRevealedPlace(clock->time);
-    }
+    // Levels stop the clock right after this call, so whether there is a cup to reveal is decided when the
+    // reveal is due.
+    Schedule("EnableTournamentRevalScreen", kRevealAt, &UIManager::EnableTournamentRevalScreen);
     StartRoutine(DisableRevalScreeen(Success));
-    if (clock) clock->success = Success;
+    if (TrainingTime* clock = TrainingTime::trainingTime.Get()) clock->success = Success;
 }
 
 void UIManager::ShowRevealedPlace(float t) {
@@ -197,7 +197,9 @@ void UIManager::ShowLeaderBoardPanelInFunction(float _delay) {
 }
 
 void UIManager::EnableTournamentRevalScreen() {
-    if (!tournamentRevalScreen) return;
+    const TrainingTime* clock = TrainingTime::trainingTime.Get();
+    if (!tournamentRevalScreen || !clock || !clock->hadACup) return;
+    ShowRevealedPlace(clock->time);
     tournamentRevalScreen->SetActive(true);
     Tween::Scale(tournamentRevalScreen->GetTransform(), 1.f, kRevealIn).SetEase(Ease::Linear);
 }
@@ -311,6 +313,10 @@ void UIManager::ClickOnNextTournamentButton() {
     tournamentUnlockBool = LoadFlags(kUnlockKey, tournamentUnlockBool, rows);
     tournamentAlreadyPlayed = LoadFlags(kPlayedKey, tournamentAlreadyPlayed, rows);
     if (currentTournamentUnlocked >= rows || tournamentAlreadyPlayed[currentTournament]) return;
+    if (currentTournamentUnlocked < 0) {
+        Log::Error("UIManager: no tournament unlocked at " + Format::Int(currentTournamentUnlocked));
+        return;
+    }
     TournamentInformation& row = tournamentInformation[currentTournament];
     if (currentTournamentUnlocked < rows - 1) {
         if (row.cupSavingInt < 0) {

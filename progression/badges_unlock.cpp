@@ -3,7 +3,7 @@
 namespace drillmoor {
 
 void BadgesUnlock::UnlockMedal() {
-    // Subsystem 2 (progression) fills this in with the medal award.
+    // Waits for the progression, which brings the medals and their award.
 }
 
 }  // namespace drillmoor

@@ -3,7 +3,7 @@
 namespace drillmoor {
 
 void RankRoadMap::ShowRankPanelWithAnimation() {
-    // Subsystem 2 (progression) fills this in with the road map's reveal.
+    // Waits for the progression, which brings the road map and its reveal.
 }
 
 }  // namespace drillmoor

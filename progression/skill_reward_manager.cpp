@@ -3,15 +3,15 @@
 namespace drillmoor {
 
 void SkillRewardManager::UpdateRewardStatus(int /*gun*/, int /*score*/) {
-    // Subsystem 2 (progression) fills this in with the skill bar and its rewards.
+    // Comes with the progression: the skill bar and its rewards.
 }
 
 void SkillRewardManager::ShowSkillsPanel() {
-    // Subsystem 2 (progression) fills this in with the skill reveal.
+    // Comes with the progression: the skill reveal.
 }
 
 void SkillRewardManager::SaveProgressBarValue() {
-    // Subsystem 2 (progression) fills this in with the saved skill bar.
+    // Comes with the progression: the saved skill bar.
 }
 
 }  // namespace drillmoor

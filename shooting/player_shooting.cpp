@@ -3,12 +3,12 @@
 namespace drillmoor {
 
 void PlayerShooting::ResetInitializePool() {
-    // Subsystem 3 (shooting) fills this in with the shot pool.
+    // Comes with the shooting levels, which pool the shots.
 }
 
 void PlayerShooting::InitializePool(const Template& /*poolObject*/, int /*poolSize*/,
                                     std::vector<Ref<GameObject>>& /*poolList*/) {
-    // Subsystem 3 (shooting) fills this in with the shot pool.
+    // Comes with the shooting levels, which pool the shots.
 }
 
 }  // namespace drillmoor

@@ -33,6 +33,16 @@ GameObject* Widget(const std::string& name, bool shown = true) {
     return go;
 }
 
+// A choice button as the HUD holds it: an icon at child 0, its label at child 1.
+Button* ChoiceButton(const std::string& name, Ref<Text>& label) {
+    GameObject* button = Widget(name);
+    Widget(name + " icon")->GetTransform().SetParent(&button->GetTransform());
+    GameObject* text = Widget(name + " label");
+    text->GetTransform().SetParent(&button->GetTransform());
+    label = text->Add<Text>();
+    return button->Add<Button>();
+}
+
 // One line, one voice: the smallest block.
 Dialouges Block(const std::string& line, const AudioClip* voice = &kVoice1) {
     Dialouges block;
@@ -59,10 +69,8 @@ class DialogueTest : public engine::testing::RuntimeTest {
             ui->subtitleText = Widget("subtitleText")->Add<Text>();
             ui->buttonsPanel = Widget("buttonsPanel");
             ui->buttonsPanel->GetTransform().SetLocalScale(Vector3::Zero());
-            ui->chatButton1 = Widget("chatButton1")->Add<Text>();
-            ui->chatButton2 = Widget("chatButton2")->Add<Text>();
-            ui->narrativeButton1 = Widget("narrativeButton1")->Add<Button>();
-            ui->narrativeButton2 = Widget("narrativeButton2")->Add<Button>();
+            ui->narrativeButton1 = ChoiceButton("narrativeButton1", ui->chatButton1);
+            ui->narrativeButton2 = ChoiceButton("narrativeButton2", ui->chatButton2);
             ui->choiceFilledImage = Widget("choiceFilledImage", false);
             ui->PopUpPanel = Widget("PopUpPanel");
             ui->popUpPanelButton = Widget("popUpPanelButton")->Add<Button>();
@@ -415,6 +423,20 @@ TEST_F(DialogueTest, ReplyWithoutVoiceWaitsForItsEvents) {
     EXPECT_EQ(talk().collectionIndex, 0);
 }
 
+// Other listeners of the HUD's selection buttons (a selection stage's options) raise indices 2 and up.
+TEST_F(DialogueTest, SelectionIndicesBeyondTheTwoRepliesAreNotReplies) {
+    int fired = 0;
+    Dialouges block = Block("Ready?");
+    for (EventList& events : block.buttonEvents) events.Add([&] { ++fired; });
+    Play({block, Block("Then go")});
+    StepSeconds(1.5);
+    for (int index : {2, 3, -1}) Reply(index);
+    StepSeconds(2);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(talk().collectionIndex, 0);
+    EXPECT_FALSE(talk().negativeSelection);
+}
+
 TEST_F(DialogueTest, DeactivatedConversationIgnoresTheHudButtons) {
     int fired = 0;
     Dialouges block = Block("Ready?");
@@ -478,6 +500,26 @@ TEST_F(DialogueTest, AngryBlockTalksNormallyWithoutANegativeReply) {
     EXPECT_FALSE(talk().anim->GetTrigger("AngryTalk"));
 }
 
+TEST_F(DialogueTest, EachLineNamesItsOwnSpeakerWithMultipleAnimators) {
+    std::vector<Animator*> speakers;
+    Dialouges block;
+    block.dialouge = {"First", "Second"};
+    block.dialogsAudio = {&kVoice1, &kVoice1};
+    Play({block}, [&](DialougeManager& d) {
+        d.multipleAnimators = true;
+        for (const char* name : {"speaker 0", "speaker 1"}) {
+            speakers.push_back(GameObject::Create(name)->Add<Animator>());
+            d.dialougesCollection[0].characterAnimator.push_back(speakers.back());
+        }
+    });
+    ASSERT_TRUE(When([&] { return Bubble().ends_with("First"); }));
+    EXPECT_TRUE(speakers[0]->GetTrigger("Talk"));
+    EXPECT_FALSE(speakers[1]->GetTrigger("Talk"));
+    ASSERT_TRUE(When([&] { return Bubble() == "Second"; }));
+    EXPECT_TRUE(speakers[1]->GetTrigger("Talk"));
+    EXPECT_EQ(talk().anim.Get(), speakers[1]);
+}
+
 // --- Countdown reply
 
 TEST_F(DialogueTest, CountdownTakesTheFirstReplyWhenItRunsOut) {
@@ -488,6 +530,7 @@ TEST_F(DialogueTest, CountdownTakesTheFirstReplyWhenItRunsOut) {
     block.buttonEvents[1].Add([&] { ++fired[1]; });
     Play({block, Block("Chosen")}, [](DialougeManager& d) { d.timeForChoice = 2; });
     Image& fill = *talk().choiceFillImage;
+    UiPointer::SetSelectedObject(&ui().narrativeButton2->Owner());  // pressed in an earlier exchange
 
     StepSeconds(0.9);
     EXPECT_FALSE(ui().choiceFilledImage->IsActiveSelf()) << "shown before the voice ended";
@@ -505,6 +548,7 @@ TEST_F(DialogueTest, CountdownTakesTheFirstReplyWhenItRunsOut) {
     EXPECT_EQ(fired[1], 0);
     EXPECT_FALSE(ui().choiceFilledImage->IsActiveSelf());
     EXPECT_EQ(talk().audioSource->clip, &kFemaleReply);
+    EXPECT_EQ(ui().subtitleText->text, "Yes sir") << "the subtitle shows another reply than the one taken";
 }
 
 TEST_F(DialogueTest, ReplyStopsTheCountdown) {
@@ -579,6 +623,9 @@ TEST_P(EndEventsTest, EachEndEventTurnsTheSubtitleOffUnlessKept) {
     EXPECT_FLOAT_EQ(subtitle(), keep ? 1 : 0);
 }
 
+INSTANTIATE_TEST_SUITE_P(Dialogue, EndEventsTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Kept" : "TurnedOff"; });
+
 // Four tournaments, all gold or one silver: the tournament end comes 5 s or 1.5 s after the conversation.
 struct TournamentCase {
     const char* name;
@@ -646,9 +693,6 @@ TEST_F(DialogueTest, NarrationEndsInAWalkOff) {
     StepSeconds(1);
     EXPECT_NEAR(talk().anim->GetTransform().Position().x, 10, 1e-3);
 }
-
-INSTANTIATE_TEST_SUITE_P(Dialogue, EndEventsTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Kept" : "TurnedOff"; });
 
 }  // namespace
 }  // namespace drillmoor

@@ -191,6 +191,25 @@ TEST_F(PointsLeaderboardTest, AShortFrozenListIsExtendedToEveryRowWhenTheFreezeI
     EXPECT_TRUE(TypedSettings::GetBool("CallPointArrayOnce", false));
 }
 
+TEST_F(PointsLeaderboardTest, AShortFrozenListOnlyGivesItsPointsToTheRowsItReaches) {
+    TypedSettings::SetBool("CallPointArrayOnce", true);
+    TypedSettings::SetList<int>("PointsUnder13", {0, 0, 0, 600});
+    BoardSetup setup;
+    setup.rows = 7;
+    setup.sceneRank = 6;
+    setup.scenePoints = 200;
+    setup.rivalPoints = {900, 300, 100};
+    Open(setup);
+    ShowBoard();
+    EXPECT_EQ(row(3).points, 600);
+    EXPECT_EQ(row(3).pointsText->text, "600");
+    EXPECT_EQ(row(4).points, 300) << "past the list's end the row keeps its points";
+    EXPECT_EQ(row(5).points, 100);
+    EXPECT_EQ(board().playerRankInLeaderBoard, 6) << "already ahead of the row at 100, behind the one at 300";
+    EXPECT_EQ(TypedSettings::GetList<int>("PointsUnder13", {}).size(), 4u)
+        << "frozen already: nothing rewritten";
+}
+
 TEST_F(PointsLeaderboardTest, RivalNamesAndPicturesComeFromTheirListsAndThePlayerIsYouWithoutAName) {
     for (bool named : {false, true}) {
         SCOPED_TRACE(named);

@@ -191,10 +191,19 @@ TEST_F(TrainingTimeTest, TheDrillCountDownEndsTheDrillOnce) {
 }
 
 TEST_F(TrainingTimeTest, ADrillWithNoTimeEndsOnItsFirstFrame) {
-    Start(Drill(0));
-    StepFrames(1);
-    EXPECT_EQ(ends, 1);
-    EXPECT_EQ(DrillEnds().size(), 1u);
+    for (float timeRef : {0.f, -2.f}) {
+        SCOPED_TRACE(timeRef);
+        runtime = std::make_unique<Runtime>();
+        ends = 0;
+        Start(Drill(timeRef));
+        StepFrames(1);
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(clock().time, 0);
+        EXPECT_EQ(hud().timerText->text, "00:00:00");
+        StepFrames(5);
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(DrillEnds().size(), 1u);
+    }
 }
 
 TEST_F(TrainingTimeTest, ATournamentShowsTheBestTimeAgainstTheFastestRival) {

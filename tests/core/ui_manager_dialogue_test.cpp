@@ -164,12 +164,16 @@ TEST_F(DialogueHudTest, PressedChoiceBecomesTheSubtitleAndTheBlockLabel) {
     EXPECT_FLOAT_EQ(Scale(ui().buttonsPanel.Get()), 0);
 }
 
+// The answer is still the block's label: only the subtitle is switched off.
 TEST_F(DialogueHudTest, PressedChoiceLeavesTheSubtitleWhenAnswersAreNotShown) {
     ui().showButtonSubTitle = false;
     ui().subtitleText->text = "before";
+    block().enableButtonText = true;
+    block().buttonText = Widget("buttonText")->Add<Text>();
     OfferReplies();
     Click("narrativeButton1");
     EXPECT_EQ(ui().subtitleText->text, "before");
+    EXPECT_EQ(block().buttonText->text, "Sir, yes sir");
 }
 
 TEST_F(DialogueHudTest, ClosingTheChoicesWithNothingSelectedOnlyShrinksThem) {

@@ -119,14 +119,12 @@ class HubTest : public engine::testing::RuntimeTest {
         return options;
     }
 
-    // The level as the player's current campaign level n, past the hub's start-up.
+    // The level as the player's current campaign level n, past the HUD's first frame.
     void Open(int levelNo) {
         Settings::SetInt("LevelNo", levelNo);
         runtime->SetBuildList(Game());
         runtime->Start(1);
-        StepFrames(1);
-        ui().StartHub();
-        StepFrames(1);
+        StepFrames(2);
     }
     // The app killed and started again on the same saves, at the same local time.
     void Restart() {
@@ -277,6 +275,27 @@ TEST_F(HubTest, TheFirstStartShowsSoundAndVibrationOnAndThePlayersSoldier) {
     EXPECT_EQ(Audio::Volume(), 1.f);
     EXPECT_TRUE(Haptics::IsEnabled());
     EXPECT_EQ(ui().characterImage->sprite, "male 1");
+}
+
+// A level HUD that holds none of the hub (a bare test level) still restores the player's sound and vibration.
+TEST_F(HubTest, AHudWithoutTheHubsWidgetsStillRestoresSoundAndVibration) {
+    for (int levelNo : {2, 5, 29}) {
+        SCOPED_TRACE(levelNo);
+        runtime = std::make_unique<Runtime>(Options());
+        Settings::SetInt("LevelNo", levelNo);
+        TypedSettings::SetBool("IsSoundOn", false);
+        TypedSettings::SetBool("IsVibrationOn", false);
+        StartScene([] {
+            auto* ui = GameObject::Create("UIManager")->Add<UIManager>();
+            ui->totalNoOfElementToProgres = 1;
+            ui->coinCount = Add<Text>("coinCount");
+            ui->coinPanel = Add<UiRect>("coinPanel");
+        });
+        StepFrames(2);
+        EXPECT_EQ(Audio::Volume(), 0.f);
+        EXPECT_FALSE(Haptics::IsEnabled());
+        EXPECT_FALSE(ui().hasDailyReward);
+    }
 }
 
 TEST_F(HubTest, TheRateUsPromptShowsOnEveryStartAtLevelSeven) {

@@ -193,6 +193,22 @@ TEST_F(TournamentPanelsTest, TheRevealShowsThePlaceOfTimesStrictlyBetweenTheRows
     }
 }
 
+TEST_F(TournamentPanelsTest, ALevelThatStopsTheClockAfterTheCallStillRevealsItsCup) {
+    Open(9);
+    TrainingTime& clock = *TrainingTime::trainingTime;
+    clock.stopTime = false;
+    clock.callEndEventOnce = true;
+    clock.hadACup = false;
+    StepFrames(3);
+    // The gun's order at a tournament level's end: the board first, then the clock.
+    ui().ShowTournamentLeaderBoard(0.5f, true);
+    clock.StopTime();
+    StepSeconds(1.1);
+    EXPECT_TRUE(ui().tournamentRevalScreen->IsActiveSelf());
+    EXPECT_EQ(ui().tournamentRevalScreenCup->sprite, "gold");
+    EXPECT_EQ(ui().tournamentRevalScreenRank->text, "1 st PLACE");
+}
+
 TEST_F(TournamentPanelsTest, ARunWithoutACupSkipsTheRevealAndOffersTheRetry) {
     Open(14);
     EXPECT_FALSE(TrainingTime::trainingTime->hadACup);
@@ -300,6 +316,26 @@ TEST_F(TournamentPanelsTest, TheSelectionRowsShowTheStoredResults) {
     EXPECT_FALSE(row(1).lockButton->IsActiveSelf());
     EXPECT_TRUE(row(1).lockButton->GetTransform().Parent()->Child(3)->Owner().IsActiveSelf());
     EXPECT_FALSE(row(2).lockButton->GetTransform().Parent()->Child(6)->Owner().IsActiveSelf());
+}
+
+TEST_F(TournamentPanelsTest, OpeningTheSelectionShowsTheSavedRows) {
+    Open(12);
+    TypedSettings::SetList<bool>("TournamentUnlockBool", {true, true, false});
+    Settings::SetInt("Tour1 Cup", 1);
+    ui().ShowTournamentSelection();
+    EXPECT_TRUE(row(1).playButton->IsActiveSelf());
+    EXPECT_EQ(row(1).cupImage->sprite, "silver");
+    ui().ClickOnTournamentButton(1);
+    StepFrames(1);
+    EXPECT_EQ(Settings::GetInt("_CurrentTournament", -1), 1) << "a row opened since the scene began starts";
+}
+
+TEST_F(TournamentPanelsTest, ACorruptUnlockPositionUnlocksAndStoresNothing) {
+    Open(12);
+    ui().currentTournamentUnlocked = -3;
+    ui().ClickOnNextTournamentButton();
+    EXPECT_FALSE(Settings::HasKey("TournamentUnlockBool"));
+    EXPECT_FALSE(Settings::HasKey("_CurrentTournamentUnlocked"));
 }
 
 TEST_F(TournamentPanelsTest, AnOpenRowStartsItsTournament) {
