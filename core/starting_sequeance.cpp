@@ -23,18 +23,12 @@ void Hide(const Ref<GameObject>& object) {
     if (object) object->SetActive(false);
 }
 
-// A press that selects a hub button opens that button's screen, and the level must not start behind it. The
-// UI keeps a selection after its press, so only a press that lands on the selected button counts.
-bool PressOpensHubScreen(Vector2 position) {
+// A press on a button belongs to that button: a hub button opens its screen, the settings button its panel, a
+// panel's buttons act within it, and the level must not start behind any of them. The UI keeps a selection
+// after its press, so only a press that lands on the selected button counts.
+bool PressIsOnAButton(Vector2 position) {
     const GameObject* selected = UiPointer::SelectedObject();
-    if (!selected || !UIManager::instance) return false;
-    const UIManager& hud = *UIManager::instance;
-    bool onHubButton = false;
-    for (const Ref<GameObject>& button :
-         {hud.dailRewardButton, hud.campButton, hud.storeButton, hud.leaderBoardButton, hud.gunStoreButton,
-          hud.trainingGroundButton})
-        onHubButton = onHubButton || (button && IsWithin(*selected, *button));
-    if (!onHubButton) return false;
+    if (!selected || !selected->GetInParent<Button>()) return false;
     for (const UiHit& hit : UiPointer::Raycast(position))
         if (hit.object && IsWithin(*hit.object, *selected)) return true;
     return false;
@@ -88,7 +82,7 @@ void StartingSequeance::YouCanClickBool(bool value) {
 }
 
 void StartingSequeance::OnTap(Vector2 position) {
-    youCanClick = !PressOpensHubScreen(position);
+    youCanClick = !PressIsOnAButton(position);
 }
 
 void StartingSequeance::OnRelease(Vector2) {

@@ -4,6 +4,8 @@
 #include "scenes/campaign_levels.h"
 #include "scenes/scene_resources.h"
 #include "scenes/side_scenes.h"
+#include "scenes/tournament_scenes.h"
+#include "scenes/training_ground_scene.h"
 
 namespace drillmoor {
 
@@ -13,6 +15,8 @@ engine::BuildList MakeBuildList() {
     builds.AddScene("Boot", BuildBoot);
     AddCampaign(builds);
     AddSideScenes(builds);
+    builds.AddScene("Training Ground", BuildTrainingGround);
+    AddTournamentScenes(builds);
     return builds;
 }
 

@@ -5,10 +5,15 @@
 
 #include "core/level_info.h"
 #include "core/level_manager.h"
+#include "scenes/aiming_level.h"
 #include "scenes/compute_program_asset.h"
+#include "scenes/conversation_level.h"
+#include "scenes/dressed_level.h"
+#include "scenes/joystick_level.h"
 #include "scenes/level_frame.h"
 #include "scenes/overlay_kernels.h"
 #include "scenes/scene_resources.h"
+#include "scenes/squad_level.h"
 #include "scenes/ui_builder.h"
 #include "scenes/world_builder.h"
 
@@ -138,8 +143,20 @@ constexpr std::array<LevelKind, 3> kKinds{{
     {"Boot Shine", "BootShine", BuildBootShine},
 }};
 
+// Demo levels of their own at fixed indices; every other scene takes its kind from the cycle.
+struct SpecialLevel { int scene; LevelKind kind; };
+constexpr SpecialLevel kSpecialLevels[] = {
+    {5, {"Briefing", "Briefing", BuildConversationLevel}},
+    {6, {"Aiming Drill", "AimingDrill", BuildAimingLevel}},
+    {7, {"Squad Drill", "SquadDrill", BuildSquadLevel}},
+    {8, {"Helipad Drill", "HelipadDrill", BuildDressedLevel}},
+    {10, {"Kit Layout", "KitLayout", BuildJoystickLevel}},
+};
+
 // Scenes 1, 4, 7 ... are roll calls, 2, 5, 8 ... rifle drills, 3, 6, 9 ... boot shines.
 const LevelKind& KindOf(int sceneIndex) {
+    for (const SpecialLevel& special : kSpecialLevels)
+        if (special.scene == sceneIndex) return special.kind;
     return kKinds[static_cast<size_t>(sceneIndex - 1) % kKinds.size()];
 }
 

@@ -17,6 +17,7 @@ namespace {
 constexpr float kEndPanelDelay = 1;
 constexpr float kConfirmOfferDelay = 0.5f;
 constexpr float kConfirmOffered = 10;
+constexpr float kConfirmAway = 400;
 constexpr float kConfirmSlide = 0.1f;
 constexpr float kProgressFill = 0.3f;
 
@@ -42,7 +43,7 @@ void Confetti(GameManager& game) {
 
 // The overlay's own timing: the hand shows with the overlay and goes when the level starts.
 StartingSequeance& TapToStart(UIManager& hud) {
-    auto* start = hud.tapToStartUi->Add<StartingSequeance>();
+    auto* start = hud.tapToStartUi->GetTransform().Parent()->Owner().Add<StartingSequeance>();
     start->StartEvent.Add(&hud, [&hud] { hud.ShowTutorial(false, {}); });
     start->EndEvents.Add(&hud, &UIManager::DisableTutorial);
     return *start;
@@ -61,13 +62,19 @@ LevelFrame BuildLevelFrame(const LevelSetup& setup) {
     return {*game, hud, TapToStart(hud), cameras};
 }
 
+void OfferConfirm(UIManager& hud, const std::string& prompt) {
+    hud.ShowTutorial(true, prompt);
+    Tween::AnchorMoveAxis(*hud.confirmButton, Axis::X, kConfirmOffered, kConfirmSlide);
+}
+
+void WithdrawConfirm(UIManager& hud) {
+    Tween::AnchorMoveAxis(*hud.confirmButton, Axis::X, kConfirmAway, kConfirmSlide);
+}
+
 void EndLevelOnConfirm(const LevelFrame& level, const std::string& prompt) {
     UIManager& hud = level.hud;
     level.start.endEventDelay = kConfirmOfferDelay;
-    level.start.EndEventDelay.Add(&hud, [&hud, prompt] {
-        hud.ShowTutorial(true, prompt);
-        Tween::AnchorMoveAxis(*hud.confirmButton, Axis::X, kConfirmOffered, kConfirmSlide);
-    });
+    level.start.EndEventDelay.Add(&hud, [&hud, prompt] { OfferConfirm(hud, prompt); });
     EventList& onConfirm = hud.confirmButton->Owner().Get<Button>()->onClick;
     onConfirm.Add(&hud, &UIManager::DisableTutorial);
     onConfirm.Add(&hud, [&hud] {

@@ -33,6 +33,11 @@ struct LevelFrame {
 
 LevelFrame BuildLevelFrame(const LevelSetup& setup);
 
+// The prompt, and the DONE button sliding in from the screen's right edge.
+void OfferConfirm(UIManager& hud, const std::string& prompt);
+// DONE sliding back out of sight, where the HUD keeps it.
+void WithdrawConfirm(UIManager& hud);
+
 // A level without stages of its own: once it has started, the HUD offers the confirm button with a prompt,
 // and confirming fills the progress bar and ends the level through the end panel, confetti first.
 void EndLevelOnConfirm(const LevelFrame& level, const std::string& prompt);

@@ -1,14 +1,19 @@
 #include "scenes/level_hud.h"
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <string>
 #include <utility>
 
+#include "core/leader_board_tournament.h"
 #include "core/level_info.h"
+#include "core/points_leaderboard.h"
+#include "core/starting_sequeance.h"
 #include "progression/rank_and_unlock_ui.h"
 #include "scenes/hud_builder.h"
 #include "scenes/scene_resources.h"
+#include "scenes/tournament_scenes.h"
 #include "scenes/world_builder.h"
 
 namespace drillmoor {
@@ -20,6 +25,7 @@ namespace {
 // Reward days from which the campaign's chapters open.
 constexpr std::array<int, 8> kChapterDays{4, 10, 20, 35, 55, 80, 110, 140};
 constexpr int kDailyRewardDays = 8;
+constexpr int kDailyRewardCoins = 10;
 constexpr int kSelectionOptions = 4;
 // The confirm button waits this far past the right edge and slides in to 10.
 constexpr float kConfirmAway = 400;
@@ -149,39 +155,138 @@ void MiniGameWidgets(HudBuilder& h) {
     code.GetTransform().SetLocalScale(Vector3::Zero());
 }
 
+GameObject& Shrunk(GameObject& object) {
+    object.GetTransform().SetLocalScale(Vector3::Zero());
+    return object;
+}
+
+// A reply button raises its index to the HUD's selection listeners (the dialogue among them); the HUD reads
+// the answer back from the label at child 1, behind the button's icon.
+void ChoiceButton(HudBuilder& h, Ref<Button> UIManager::*button, const char* buttonName,
+                  Ref<Text> UIManager::*label, const char* labelName, ScreenBox at, int reply,
+                  GameObject& panel) {
+    UIManager& hud = h.Hud();
+    GameObject& choice = h.Press(button, buttonName, at, &panel);
+    h.Ui().Picture("replyIcon", {at.x - at.width / 2 + 40, at.y, 50, 50}, &choice);
+    h.Label(label, labelName, {at.x + 20, at.y, at.width - 80, at.height - 40}, {}, &choice);
+    OnClick(choice, &hud, [&hud, reply] { hud.OnClickSelectionButton(reply); });
+}
+
 void Dialogue(HudBuilder& h) {
-    GameObject& subtitle = Hidden(h.Picture(HUD_FIELD(subtitleUi), {540, 420, 1000, 200}));
-    h.Label(HUD_FIELD(subtitleText), {540, 420, 940, 160}, {}, &subtitle);
-    GameObject& choices = Hidden(h.Node(HUD_FIELD(buttonsPanel), {540, 250, 1000, 260}));
-    GameObject& first = h.Press(HUD_FIELD(narrativeButton1), {300, 250, 440, 170}, &choices);
-    h.Label(HUD_FIELD(chatButton1), {300, 250, 400, 130}, {}, &first);
-    GameObject& second = h.Press(HUD_FIELD(narrativeButton2), {780, 250, 440, 170}, &choices);
-    h.Label(HUD_FIELD(chatButton2), {780, 250, 400, 130}, {}, &second);
-    Hidden(h.Picture(HUD_FIELD(choiceFilledImage), {540, 400, 1000, 16}));
-    GameObject& popUp = Hidden(h.Picture(HUD_FIELD(PopUpPanel), {540, 1000, 900, 900}));
-    h.Press(HUD_FIELD(popUpPanelButton), {540, 660, 400, 130}, &popUp);
-    GameObject& medals = Hidden(h.Picture(HUD_FIELD(PopUpMedalsPanel), {540, 1000, 900, 900}));
-    h.Press(HUD_FIELD(medalPanelButton), {540, 660, 400, 130}, &medals);
+    GameObject& subtitle = Shrunk(Hidden(h.Picture(HUD_FIELD(subtitleUi), {540, 460, 1000, 160})));
+    h.Label(HUD_FIELD(subtitleText), {540, 460, 940, 120}, {}, &subtitle);
+    // Up but shrunk: the dialogue grows the replies in and out.
+    GameObject& choices = Shrunk(h.Node(HUD_FIELD(buttonsPanel), {540, 250, 1000, 260}));
+    ChoiceButton(h, HUD_FIELD(narrativeButton1), HUD_FIELD(chatButton1), {300, 250, 440, 170}, 0, choices);
+    ChoiceButton(h, HUD_FIELD(narrativeButton2), HUD_FIELD(chatButton2), {780, 250, 440, 170}, 1, choices);
+    // The reply countdown; its first child is the fill the dialogue runs down.
+    GameObject& countdown = Hidden(h.Picture(HUD_FIELD(choiceFilledImage), {540, 370, 1000, 24}));
+    h.Ui().Picture("choiceFillImage", {540, 370, 1000, 24}, &countdown);
+}
+
+// The weapon selection's points per weapon, over the options in drill-weapon order (rifle, pistol, sniper,
+// M16), the shotgun's at the end; its own leaderboard and exit buttons wait for the training ground to show
+// them.
+void WeaponPoints(HudBuilder& h) {
+    UIManager& hud = h.Hud();
+    GameObject* selection = hud.weaponSelectionUI.Get();
+    const std::array<std::pair<Ref<Text> UIManager::*, const char*>, 5> points{{
+        {HUD_FIELD(riflePoints)},
+        {HUD_FIELD(pistalPoint)},
+        {HUD_FIELD(sniperPoints)},
+        {HUD_FIELD(m16Points)},
+        {HUD_FIELD(shotgunPoints)},
+    }};
+    for (int weapon = 0; weapon < static_cast<int>(points.size()); ++weapon) {
+        const float x = 150 + 260 * static_cast<float>(std::min(weapon, kSelectionOptions - 1));
+        const float y = weapon < kSelectionOptions ? 440 : 520;
+        Hidden(h.Label(points[weapon].first, points[weapon].second, {x, y, 220, 60}, "0", selection));
+    }
+    OnClick(Hidden(h.Ui().Press("trainingLeaderBoardButton", {780, 1640, 200, 110}, selection)), &hud,
+            &UIManager::TurnOnLeaderBoardButton);
+    GameObject& exit = Hidden(h.Ui().Press("trainingExitButton", {120, 1640, 180, 110}, selection));
+    OnClick(exit, &hud, &UIManager::ExitTraningGroundEvent);
+    OnClick(exit, &hud, &UIManager::GotoMainGame);
+}
+
+// The points leaderboard: three record holders, rivals made up below them, the row that closes the list,
+// and the player's row under it.
+constexpr int kBoardRows = 8;
+constexpr float kBoardTopRow = 1480;
+constexpr float kBoardRowStep = 130;
+
+// One row of the board; the closing row has a name only.
+LeaderBoardScript::LeaderBoardInformation LeaderBoardRow(UiBuilder& ui, GameObject& board, int k,
+                                                         bool closing) {
+    const std::string n = std::to_string(k);
+    const float y = kBoardTopRow - kBoardRowStep * static_cast<float>(k);
+    GameObject& line = ui.Picture("leaderBoardList" + n, {540, y, 940, 110}, &board);
+    LeaderBoardScript::LeaderBoardInformation row;
+    row.rankInLeaderBoard = k + 1;
+    row.playerImage = ui.Picture("playerImage" + n, {270, y, 90, 90}, &line).Get<Image>();
+    row.playerNameText = ui.Label("playerNameText" + n, {510, y, 360, 80}, {}, &line).Get<Text>();
+    row.playerTransform = &line.GetTransform();
+    if (closing) return row;
+    row.rankText = ui.Label("rankText" + n, {150, y, 120, 80}, {}, &line).Get<Text>();
+    row.pointsText = ui.Label("pointsText" + n, {850, y, 240, 80}, {}, &line).Get<Text>();
+    return row;
+}
+
+void PointsLeaderBoard(HudBuilder& h, GameObject& board) {
+    struct RecordHolder {
+        const char* name;
+        int points;
+    };
+    constexpr std::array<RecordHolder, 3> kRecordHolders{
+        {{"Sgt. Hale", 12000}, {"Cpl. Brandt", 9500}, {"Pvt. Okoro", 7200}}};
+    UiBuilder& ui = h.Ui();
+    auto* leaderBoard = board.Add<LeaderBoardScript>();
+    ui.Label("leaderBoardTitle", {540, 1640, 700, 110}, "LEADERBOARD", &board);
+    for (int k = 0; k < kBoardRows; ++k) {
+        leaderBoard->leaderBoardList.push_back(LeaderBoardRow(ui, board, k, k == kBoardRows - 1));
+        if (k < static_cast<int>(kRecordHolders.size())) {
+            leaderBoard->leaderBoardList[k].playerNameText->text = kRecordHolders[k].name;
+            leaderBoard->leaderBoardList[k].points = kRecordHolders[k].points;
+        }
+    }
+    leaderBoard->leaderBoardList.back().playerNameText->text = "...";
+
+    const float playerY = kBoardTopRow - kBoardRowStep * kBoardRows;
+    GameObject& player = ui.Picture("playerTransform", {540, playerY, 940, 110}, &board);
+    leaderBoard->playerTransform = &player.GetTransform();
+    leaderBoard->playerRankText =
+        ui.Label("playerRankText", {150, playerY, 120, 80}, {}, &player).Get<Text>();
+    leaderBoard->playerNameText =
+        ui.Label("playerNameText", {510, playerY, 360, 80}, {}, &player).Get<Text>();
+    leaderBoard->pointsText = ui.Label("pointsText", {850, playerY, 240, 80}, {}, &player).Get<Text>();
+    leaderBoard->playerRankInLeaderBoard = 40;
+    leaderBoard->playerpoints = 0;
+    leaderBoard->pointsUnder13.assign(kBoardRows, 0);
+    leaderBoard->playerInfo = {"flagGreen", "flagBlue", "flagRed", "flagGold", "flagWhite"};
+    leaderBoard->playerRnadomName = {"Adler", "Baptiste", "Costa", "Dunmore", "Ekwueme",
+                                     "Falk",  "Guerin",   "Haas",  "Ivers",   "Jansen"};
 }
 
 void TrainingGround(HudBuilder& h) {
-    Hidden(h.Picture(HUD_FIELD(trainingGroundInfo), {540, 1460, 900, 200}));
-    GameObject& skillBar = Hidden(h.Picture(HUD_FIELD(trainingGroundProgressBar), {540, 1580, 700, 36}));
-    h.Picture(HUD_FIELD(skillProgressbarFillImage), {540, 1580, 700, 36}, &skillBar);
+    UIManager& hud = h.Hud();
+    GameObject& info = Hidden(h.Picture(HUD_FIELD(trainingGroundInfo), {540, 1460, 900, 120}));
+    h.Ui().Label("trainingGroundInfoText", {540, 1460, 860, 90}, "HIT THE TARGETS BEFORE TIME RUNS OUT",
+                 &info);
+    GameObject& skillBar = Hidden(h.Picture(HUD_FIELD(trainingGroundProgressBar), {540, 1380, 700, 36}));
+    h.Picture(HUD_FIELD(skillProgressbarFillImage), {540, 1380, 700, 36}, &skillBar);
+    WeaponPoints(h);
 
     GameObject& board = Hidden(h.Picture(HUD_FIELD(leaderBoardUi), kFullScreen));
-    const std::array<std::pair<Ref<Text> UIManager::*, const char*>, 5> points{{
-        {HUD_FIELD(pistalPoint)},
-        {HUD_FIELD(riflePoints)},
-        {HUD_FIELD(m16Points)},
-        {HUD_FIELD(shotgunPoints)},
-        {HUD_FIELD(sniperPoints)},
-    }};
-    for (size_t row = 0; row < points.size(); ++row)
-        h.Label(points[row].first, points[row].second, {540, 1400 - 140 * static_cast<float>(row), 700, 100},
-                "0", &board);
-    h.Press(HUD_FIELD(leaderBoardContinuebutton), {540, 520, 460, 140}, &board);
-    h.Press(HUD_FIELD(leaderBoardCloseButton), {960, 1760, 110, 110}, &board);
+    board.GetTransform().SetLocalScale(Vector3::Zero());
+    PointsLeaderBoard(h, board);
+    GameObject& next = Hidden(h.Press(HUD_FIELD(leaderBoardContinuebutton), {540, 300, 460, 140}, &board));
+    h.Ui().Label("leaderBoardContinueLabel", {540, 300, 400, 100}, "CONTINUE", &next);
+    OnClick(next, &hud, &UIManager::OnClickContinueButton);
+    GameObject& close = Hidden(h.Press(HUD_FIELD(leaderBoardCloseButton), {960, 1760, 110, 110}, &board));
+    OnClick(close, &hud, &UIManager::TurnOffLeaderBoardUi);
+    // Each way out goes with the board, so the next showing offers only the one it asks for.
+    for (GameObject* button : {&next, &close})
+        OnClick(*button, button, [button] { button->SetActive(false); });
 
     GameObject& reveal = Hidden(h.Picture(HUD_FIELD(revealScreen), kFullScreen));
     GameObject& rewards = h.Node(HUD_FIELD(revealParentObjects), {540, 1000, 1000, 800}, &reveal);
@@ -194,40 +299,178 @@ void TrainingGround(HudBuilder& h) {
 }
 
 void LevelClock(HudBuilder& h) {
-    Hidden(h.Label(HUD_FIELD(timerText), {540, 1700, 400, 90}, "00:00"));
-    Hidden(h.Label(HUD_FIELD(penaltyText), {540, 1610, 300, 70}));
+    // The clock shows and hides these panels, the parents of its labels.
+    GameObject& timer = Hidden(h.Ui().Node("timerPanel", {540, 1520, 420, 170}));
+    h.Label(HUD_FIELD(timerText), {540, 1550, 400, 90}, "00:00:00", &timer);
+    h.Label(HUD_FIELD(penaltyText), {540, 1470, 300, 60}, {}, &timer);
+    GameObject& best = Hidden(h.Ui().Node("bestTimePanel", {540, 1400, 1000, 70}));
+    h.Label(HUD_FIELD(bestTimeText), {280, 1400, 460, 60}, {}, &best);
+    h.Label(HUD_FIELD(personalBestTimeText), {800, 1400, 460, 60}, {}, &best);
     Hidden(h.Label(HUD_FIELD(timerCountDown), {540, 1000, 400, 400}));
-    Hidden(h.Label(HUD_FIELD(bestTimeText), {250, 1700, 300, 60}));
-    Hidden(h.Label(HUD_FIELD(personalBestTimeText), {830, 1700, 300, 60}));
-    Hidden(h.Picture(HUD_FIELD(tournamentNote), {540, 1450, 900, 160}));
+    GameObject& note = Hidden(h.Picture(HUD_FIELD(tournamentNote), {540, 1250, 900, 130}));
+    h.Ui().Label("tournamentNoteText", {540, 1250, 860, 90}, "BEAT THIRD PLACE TO WIN A CUP", &note);
+}
+
+// --- Tournaments
+
+// The selection list rests this far above the panel's centre and waits a screen lower until it slides in.
+constexpr float kTournamentListY = 50;
+const Color kPlayColor{0.25f, 0.75f, 0.3f, 1};
+const Color kRetryColor{0.95f, 0.55f, 0.15f, 1};
+
+void TournamentNarrative(HudBuilder& h, std::vector<Ref<GameObject>>& list, const std::string& name,
+                         const std::string& text) {
+    GameObject& narrative = Hidden(h.Ui().Picture(name, {540, 960, 1000, 500}));
+    h.Ui().Label(name + "Text", {540, 960, 940, 160}, text, &narrative);
+    list.push_back(&narrative);
+}
+
+void TournamentNarratives(HudBuilder& h) {
+    UIManager& hud = h.Hud();
+    // By the gold cups won so far: entry g - 1 for g golds.
+    const char* const success[] = {
+        "WELL RUN, RECRUIT. THE COLONEL TAKES NOTE.",
+        "TWO GOLD CUPS. THE BARRACKS ARE TALKING.",
+        "THREE GOLD CUPS. ONE TOURNAMENT TO GO.",
+        "FOUR GOLD CUPS. NOBODY RUNS FASTER.",
+    };
+    for (size_t g = 0; g < std::size(success); ++g)
+        TournamentNarrative(h, hud.successNarratives, "successNarratives" + std::to_string(g), success[g]);
+    TournamentNarrative(h, hud.failNarratives, "failNarratives0", "TOO SLOW. THE COURSE WILL BE THERE TOMORROW.");
+    TournamentNarrative(h, hud.whenGetAllGoldInTournamentNarrative, "whenGetAllGoldInTournamentNarrative0",
+                        "GOLD IN EVERY TOURNAMENT! THE CAMPAIGN CAN START OVER.");
+}
+
+LeaderBoardTournament::LeaderBoardInformation TournamentRival(UiBuilder& ui, GameObject& board, int i) {
+    const float y = 1480 - 150 * static_cast<float>(i);
+    GameObject& row = ui.Picture("leaderBoardList" + std::to_string(i), {540, y, 940, 130}, &board);
+    LeaderBoardTournament::LeaderBoardInformation rival;
+    rival.rankInLeaderBoard = i + 1;
+    rival.rankText = ui.Label("rankText", {130, y, 100, 80}, {}, &row).Get<Text>();
+    rival.countryImage = ui.Picture("countryImage", {240, y, 90, 60}, &row).Get<Image>();
+    rival.playerNameText = ui.Label("playerNameText", {480, y, 360, 80}, {}, &row).Get<Text>();
+    rival.timeText = ui.Label("timeText", {800, y, 220, 80}, {}, &row).Get<Text>();
+    GameObject& cup = ui.Picture("cupImage", {960, y, 80, 80}, &row);
+    // Only the first three places hold a cup.
+    cup.SetActive(i < 3);
+    rival.cupImage = cup.Get<Image>();
+    rival.playerTransform = &row.GetTransform();
+    return rival;
+}
+
+void TournamentBoard(HudBuilder& h) {
+    UIManager& hud = h.Hud();
+    UiBuilder& ui = h.Ui();
+    GameObject& panel = Hidden(h.Picture(HUD_FIELD(tournamentLeaderBoard), kFullScreen));
+    ui.Label("tournamentLeaderBoardTitle", {540, 1680, 800, 120}, "RESULTS", &panel);
+    // The tournament level gives the rivals their names, flags and times.
+    auto* board = panel.Add<LeaderBoardTournament>();
+    for (int i = 0; i < kTournamentRivals; ++i) board->leaderBoardList.push_back(TournamentRival(ui, panel, i));
+    const float y = 1480 - 150 * static_cast<float>(kTournamentRivals);
+    GameObject& player = ui.Picture("playerTransform", {540, y, 940, 130}, &panel);
+    board->playerTransform = &player.GetTransform();
+    board->playerRankText = ui.Label("playerRankText", {130, y, 100, 80}, {}, &player).Get<Text>();
+    board->playerImage = ui.Picture("playerImage", {240, y, 90, 90}, &player).Get<Image>();
+    ui.Label("playerName", {480, y, 360, 80}, "YOU", &player);
+    board->pointsText = ui.Label("pointsText", {800, y, 220, 80}, {}, &player).Get<Text>();
+    board->playerCupImage = Hidden(ui.Picture("playerCupImage", {960, y, 80, 80}, &player)).Get<Image>();
+    board->playerRankInLeaderBoard = kTournamentRivals + 1;
+    board->successBool = true;
+
+    GameObject& next = Hidden(h.Press(HUD_FIELD(leaderBoardNextButton), {540, 360, 460, 140}, &panel));
+    ui.Label("leaderBoardNextLabel", {540, 360, 400, 100}, "NEXT", &next);
+    OnClick(next, &hud, &UIManager::OnClickNextTournamentButton);
+    GameObject& retry = Hidden(h.Press(HUD_FIELD(leaderBoardRetryButton), {540, 360, 460, 140}, &panel));
+    ui.Label("leaderBoardRetryLabel", {540, 360, 400, 100}, "RETRY", &retry);
+    OnClick(retry, &hud, [&hud] { hud.OnClickRetryTournamentButton(0); });
+}
+
+void TournamentReveal(HudBuilder& h) {
+    GameObject& reveal = Hidden(h.Picture(HUD_FIELD(tournamentRevalScreen), kFullScreen));
+    reveal.GetTransform().SetLocalScale(Vector3::Zero());
+    h.Picture(HUD_FIELD(tournamentRevalScreenCup), {540, 1100, 500, 500}, &reveal);
+    h.Label(HUD_FIELD(tournamentRevalScreenRank), {540, 760, 600, 120}, {}, &reveal);
+    GameObject& timeUp = Hidden(h.Label(HUD_FIELD(timeFailText), {540, 1300, 800, 120}, "TIME UP"));
+    timeUp.GetTransform().SetLocalScale(Vector3::Zero());
+}
+
+// One row of the selection list; children 3, 4, 6 and 7 are the details an open row shows.
+TournamentInformation TournamentRow(HudBuilder& h, GameObject& list, int i, int startScene) {
+    UIManager& hud = h.Hud();
+    UiBuilder& ui = h.Ui();
+    const std::string n = std::to_string(i);
+    const std::string key = "Tournament " + std::to_string(i + 1);
+    const ScreenBox listBox = ui.BoxOf(list);
+    const float y = listBox.y + 580 - 330 * static_cast<float>(i);
+    GameObject& row = ui.Picture("tournamentInformation" + n, {540, y, 960, 300}, &list);
+    TournamentInformation info;
+    info.startSceneCount = startScene;
+    ui.Label("tournamentTitle" + n, {300, y + 90, 440, 80}, "TOURNAMENT " + std::to_string(i + 1), &row);
+    GameObject& play = ui.Press("playButton" + n, {820, y, 240, 120}, &row);
+    ui.Picture("playIcon" + n, {730, y, 50, 50}, &play);
+    ui.Label("playLabel" + n, {840, y, 180, 80}, "START", &play);
+    OnClick(play, &hud, [&hud, i] { hud.ClickOnTournamentButton(i); });
+    info.playButton = &play;
+    GameObject& cup = Hidden(ui.Node("cupFrame" + n, {600, y + 60, 110, 110}, &row));
+    info.cupImage = ui.Picture("cupImage" + n, {600, y + 60, 100, 100}, &cup).Get<Image>();
+    ui.Label("bestTimeCaption" + n, {200, y - 20, 200, 60}, "BEST", &row);
+    info.timeText = ui.Label("timeText" + n, {400, y - 20, 220, 60}, {}, &row).Get<Text>();
+    info.lockButton = &ui.Press("lockButton" + n, {820, y, 240, 120}, &row);
+    ui.Label("cupCaption" + n, {300, y - 100, 440, 50}, "BEAT THIRD PLACE FOR A CUP", &row);
+    ui.Picture("rowFlag" + n, {100, y + 90, 80, 60}, &row);
+    info.trophyObject = Templates::Find(resource::kTrophy);
+    info.normalColor = kPlayColor;
+    info.retryColor = kRetryColor;
+    info.cupSavingInfo = key + " Cup";
+    info.timeSavingInfo = key + " Time";
+    info.timeFloatSavingInfo = key + " Time Float";
+    return info;
+}
+
+void TournamentSelection(HudBuilder& h) {
+    UIManager& hud = h.Hud();
+    UiBuilder& ui = h.Ui();
+    GameObject& panel = Hidden(h.Picture(HUD_FIELD(tournamentSelectionPanel), kFullScreen));
+    GameObject& list = ui.Picture("tournamentList", {540, 960 + kTournamentListY, 1000, 1400}, &panel);
+    // Without the tournament levels in the build list (a bare test build) the list stays empty.
+    const TournamentTable* table = Resources::Find<TournamentTable>(resource::kTournamentTable);
+    const int rows = table ? static_cast<int>(table->startScenes.size()) : 0;
+    for (int i = 0; i < rows; ++i) {
+        hud.tournamentInformation.push_back(TournamentRow(h, list, i, table->startScenes[i]));
+        hud.tournamentUnlockBool.push_back(i == 0);
+        hud.tournamentAlreadyPlayed.push_back(false);
+    }
+    list.Get<UiRect>()->anchoredPosition.y -= kFullScreen.height;
+
+    OnClick(Hidden(h.Press(HUD_FIELD(tournamentReplayOption), {540, 180, 460, 130}, &panel)), &hud,
+            &UIManager::ClickOnNextButtonInTournamentLevel);
+    OnClick(h.Press(HUD_FIELD(campButtontournamentButton), {180, 180, 220, 130}, &panel), &hud,
+            &UIManager::OnClickCampButton);
+    OnClick(h.Press(HUD_FIELD(dailRewardButtonTournament), {540, 180, 220, 130}, &panel), &hud,
+            &UIManager::EnableDailyRewardPanel);
+    OnClick(h.Press(HUD_FIELD(storeButtonTournament), {900, 180, 220, 130}, &panel), &hud,
+            &UIManager::OnClickStoreButton);
+    // Opened from a campaign level's hub the panel only closes; a tournament level goes back to the campaign.
+    OnClick(ui.Press("tournamentBackButton", {100, 1840, 140, 110}, &panel), &hud, [&hud, &panel] {
+        if (hud.isTournamentLevel)
+            hud.GotoMainGame();
+        else
+            panel.SetActive(false);
+    });
 }
 
 void Tournaments(HudBuilder& h) {
     UIManager& hud = h.Hud();
-    GameObject& selection = Hidden(h.Picture(HUD_FIELD(tournamentSelectionPanel), kFullScreen));
-    h.Ui().Picture("tournamentList", {540, 960, 1000, 1500}, &selection);
-
-    GameObject& board = Hidden(h.Picture(HUD_FIELD(tournamentLeaderBoard), kFullScreen));
-    Hidden(h.Press(HUD_FIELD(leaderBoardNextButton), {540, 360, 460, 140}, &board));
-    Hidden(h.Press(HUD_FIELD(leaderBoardRetryButton), {540, 360, 460, 140}, &board));
-    GameObject& reveal = Hidden(h.Picture(HUD_FIELD(tournamentRevalScreen), kFullScreen));
-    h.Picture(HUD_FIELD(tournamentRevalScreenCup), {540, 1100, 500, 500}, &reveal);
-    h.Label(HUD_FIELD(tournamentRevalScreenRank), {540, 760, 600, 120}, {}, &reveal);
-    Hidden(h.Press(HUD_FIELD(tournamentReplayOption), {540, 220, 460, 130}));
-    Hidden(h.Press(HUD_FIELD(campButtontournamentButton), {180, 220, 220, 130}));
-    Hidden(h.Press(HUD_FIELD(storeButtonTournament), {900, 220, 220, 130}));
-    Hidden(h.Press(HUD_FIELD(dailRewardButtonTournament), {540, 420, 220, 130}));
-    Hidden(h.Label(HUD_FIELD(timeFailText), {540, 1300, 800, 120}, "TIME UP"));
     hud.goldCupSprite = "goldCup";
     hud.silverCupSprite = "silverCup";
     hud.bronzeCupSprite = "bronzeCup";
-
-    // The cup on show stands in the world in front of the level's camera.
+    // Drawing order: the selection panel comes last, over the narrative the level end leaves up.
+    TournamentNarratives(h);
+    TournamentBoard(h);
+    TournamentReveal(h);
+    TournamentSelection(h);
+    // The trophy won stands in the world in front of the level's camera.
     hud.trophyPosition = &Prop("trophyPosition", {0, 1.5f, 3}).GetTransform();
-    GameObject& trophies = Hidden(Prop("_trophy", {0, 1.5f, 3}));
-    hud._trophy = &trophies;
-    for (const char* cup : {"bronzeTrophy", "goldTrophy", "silverTrophy"})
-        Hidden(Prop(cup, {0, 1.5f, 3}, &trophies));
 }
 
 struct HubButton {
@@ -240,6 +483,8 @@ struct HubButton {
     const char* lockName;
     ScreenBox at;
     bool shown;
+    void (UIManager::*onClick)();
+    const char* caption;
 };
 
 void Hub(HudBuilder& h) {
@@ -260,31 +505,41 @@ void Hub(HudBuilder& h) {
          HUD_FIELD(dailyRewardIcon),
          HUD_FIELD(dailyRewardLockImage),
          {120, 1400, 180, 180},
-         false},
+         false,
+         &UIManager::EnableDailyRewardPanel,
+         "DAILY REWARD"},
         {HUD_FIELD(campButton),
          &UIManager::campButtonRef,
          HUD_FIELD(campIcon),
          HUD_FIELD(campRewardLockImage),
          {120, 1200, 180, 180},
-         true},
+         true,
+         &UIManager::OnClickCampButton,
+         "CAMP"},
         {HUD_FIELD(trainingGroundButton),
          &UIManager::TrainingGroundButtonRef,
          HUD_FIELD(trainingIcon),
          HUD_FIELD(trainingLockImage),
          {120, 1000, 180, 180},
-         false},
+         false,
+         &UIManager::OnclickTrainingGround,
+         "TRAINING"},
         {HUD_FIELD(storeButton),
          &UIManager::storeButtonRef,
          HUD_FIELD(storeIcon),
          HUD_FIELD(storeLockImage),
          {960, 1400, 180, 180},
-         true},
+         true,
+         &UIManager::OnClickStoreButton,
+         "STORE"},
         {HUD_FIELD(gunStoreButton),
          &UIManager::gunStoreButtonRef,
          HUD_FIELD(gunStoreIcon),
          HUD_FIELD(gunStoreLockImage),
          {960, 1200, 180, 180},
-         false},
+         false,
+         &UIManager::OnClickGunStoreButton,
+         "GUN STORE"},
     };
     for (const HubButton& b : buttons) {
         GameObject& button = h.Press(b.object, b.name, b.at);
@@ -292,33 +547,54 @@ void Hub(HudBuilder& h) {
         hud.*b.button = button.Get<Button>();
         const ScreenBox badge{b.at.x, b.at.y, b.at.width * 0.6f, b.at.height * 0.6f};
         h.Picture(b.icon, b.iconName, badge, &button);
+        h.Ui().Label(std::string(b.name) + "Caption", {b.at.x, b.at.y - 70, b.at.width, 40}, b.caption,
+                     &button);
         // Locked where the campaign has not opened them yet; the HUD's start-up unlocks them.
         h.Picture(b.lock, b.lockName, {b.at.x + 60, b.at.y + 60, 70, 70}, &button);
         button.Get<Button>()->interactable = false;
+        OnClick(button, &hud, b.onClick);
     }
-    h.Press(HUD_FIELD(leaderBoardButton), {960, 1000, 180, 180});
+    GameObject& leaderBoard = h.Press(HUD_FIELD(leaderBoardButton), {960, 1000, 180, 180});
+    h.Ui().Label("leaderBoardButtonCaption", {960, 930, 180, 40}, "LEADERBOARD", &leaderBoard);
+    OnClick(leaderBoard, &hud, &UIManager::ShowTournamentSelection);
     Hidden(h.Picture(HUD_FIELD(storeTutorialHand), {900, 1320, 140, 140}));
     Hidden(h.Picture(HUD_FIELD(camptutorialHand), {180, 1120, 140, 140}));
-    Hidden(h.Press(HUD_FIELD(challangeStoreButton), {960, 800, 180, 180}));
-    Hidden(h.Press(HUD_FIELD(challangeGunShopButton), {960, 800, 180, 180}));
+    OnClick(Hidden(h.Press(HUD_FIELD(challangeStoreButton), {960, 800, 180, 180})), &hud,
+            &UIManager::OnClickStoreButton);
+    OnClick(Hidden(h.Press(HUD_FIELD(challangeGunShopButton), {960, 800, 180, 180})), &hud,
+            &UIManager::OnClickGunStoreButton);
+    // The settings stay at hand through the level: the panel pauses whatever runs.
+    OnClick(h.Ui().Press("settingButton", {1010, 1690, 110, 110}), &hud, &UIManager::OnClickSettingButton);
 }
 
 void LevelNames(HudBuilder& h) {
     UIManager& hud = h.Hud();
     GameObject& panel = Hidden(h.Picture(HUD_FIELD(levelNamePanel), kFullScreen));
-    GameObject& list = h.Node(HUD_FIELD(parentObject), {540, 960, 1000, 1600}, &panel);
-    // The list holds the entry of scene 1; the HUD adds one per further campaign level.
-    hud.objectToInstantiate = Templates::Find(resource::kLevelNameEntry);
-    if (hud.objectToInstantiate) {
+    GameObject& list = h.Node(HUD_FIELD(parentObject), {540, 900, 1000, 1560}, &panel);
+    list.Add<VerticalLayout>()->spacing = 10;
+    // Every entry jumps to its own scene when pressed.
+    const Template entry = Templates::Find(resource::kLevelNameEntry);
+    if (entry) {
+        hud.objectToInstantiate = {entry.path, [builder = entry.builder, &hud] {
+                                       GameObject* made = builder();
+                                       OnClick(*made, &hud, &UIManager::ClickOnLevelNameButton);
+                                       return made;
+                                   }};
+        // The list holds the entry of scene 1; the HUD adds one per further campaign level.
         GameObject* first = hud.objectToInstantiate.builder();
         first->name = "1";
         first->GetTransform().SetParent(&list.GetTransform(), false);
     }
     hud.totalObjectHaveToInstantiate = 154;
+    OnClick(h.Ui().Press("levelNameCloseButton", {1000, 1800, 110, 110}, &panel), &hud,
+            &UIManager::CloseTheLevelNameButton);
 }
 
+// The overlay's component sits on `tapToStart`, the parent of what the player sees: panels that put the
+// picture away for a while (the daily reward) must not end the overlay and start the level behind them.
 void TapToStart(HudBuilder& h) {
-    GameObject& overlay = h.Node(HUD_FIELD(tapToStartUi), kFullScreen);
+    GameObject& component = h.Ui().Node("tapToStart", kFullScreen);
+    GameObject& overlay = h.Node(HUD_FIELD(tapToStartUi), kFullScreen, &component);
     h.Ui().Label("tapToStartText", {540, 620, 800, 120}, "TAP TO START", &overlay);
 }
 
@@ -338,14 +614,22 @@ void DailyReward(HudBuilder& h) {
                 &h.Ui().Label("dayIndicator", {x, y + 120, 200, 60}, "DAY " + std::to_string(day + 1), &tile),
             .claimedIndicator = &Hidden(h.Ui().Picture("claimedIndicator", {x, y, 120, 120}, &tile)),
         });
-        hud.dailyRewardSprites.push_back("dailyReward" + std::to_string(day + 1));
     }
-    h.Press(HUD_FIELD(dailyRewardClaimBtn), {540, 420, 460, 150}, &panel.Owner());
+    GameObject& claim = h.Press(HUD_FIELD(dailyRewardClaimBtn), {540, 420, 460, 150}, &panel.Owner());
+    h.Ui().Label("dailyRewardClaimText", {540, 420, 400, 110}, "CLAIM", &claim);
+    OnClick(claim, &hud, &UIManager::DailyRewardClaimButton);
+    OnClick(h.Ui().Press("dailyRewardCloseButton", {960, 1760, 110, 110}, &panel.Owner()), &hud,
+            &UIManager::DisableDailyRewardsPanel);
+    // One picture per reward; the seventh shows two.
+    for (int picture = 0; picture <= kDailyRewardDays; ++picture)
+        hud.dailyRewardSprites.push_back("dailyReward" + std::to_string(picture));
     UiGroup& shown = h.Add(HUD_FIELD(dailyRewardShowPanel), kFullScreen);
     Hidden(shown.Owner());
     h.Picture(HUD_FIELD(dailyRewardShowImage), {540, 1100, 500, 500}, &shown.Owner());
     h.Label(HUD_FIELD(dailyRewardShowText), {540, 760, 700, 110}, {}, &shown.Owner());
-    Hidden(h.Node(HUD_FIELD(dailyRewardesCoinP), {540, 1100, 300, 300}));
+    GameObject& coins = h.Node(HUD_FIELD(dailyRewardesCoinP), {540, 1100, 300, 300});
+    for (int coin = 0; coin < kDailyRewardCoins; ++coin)
+        Hidden(h.Ui().Picture("dailyRewardCoin" + std::to_string(coin), {540, 1100, 60, 60}, &coins));
 }
 
 struct SensitivityRow {
@@ -354,11 +638,15 @@ struct SensitivityRow {
     Ref<Text> UIManager::*label;
     const char* labelName;
     float value;
+    const char* weapon;
 };
 
 void Settings(HudBuilder& h) {
     UIManager& hud = h.Hud();
     GameObject& panel = Hidden(h.Picture(HUD_FIELD(settingPanelParent), kFullScreen));
+    h.Ui().Label("settingsTitle", {540, 1600, 700, 120}, "SETTINGS", &panel);
+    OnClick(h.Ui().Press("settingsCloseButton", {960, 1760, 110, 110}, &panel), &hud,
+            &UIManager::OnClickCloseButton);
     struct Switch {
         Ref<Image> UIManager::*image;
         const char* imageName;
@@ -369,19 +657,39 @@ void Settings(HudBuilder& h) {
         Ref<Transform> UIManager::*off;
         const char* offName;
         float y;
+        const char* caption;
+        void (UIManager::*onClick)();
     };
     const Switch switches[] = {
         {HUD_FIELD(soundImage), HUD_FIELD(soundToggleCircle), HUD_FIELD(soundOnTransform),
-         HUD_FIELD(soundOffTransform), 1300},
+         HUD_FIELD(soundOffTransform), 1300, "SOUND", &UIManager::OnClickSoundButton},
         {HUD_FIELD(vibrationImage), HUD_FIELD(vibrationToggleCircle), HUD_FIELD(vibrationOnTransform),
-         HUD_FIELD(vibrationOffTransform), 1100},
+         HUD_FIELD(vibrationOffTransform), 1100, "VIBRATION", &UIManager::OnClickVibrationButton},
     };
     for (const Switch& s : switches) {
+        h.Ui().Label(std::string(s.imageName) + "Caption", {330, s.y, 400, 90}, s.caption, &panel);
         GameObject& track = h.Picture(s.image, s.imageName, {700, s.y, 220, 100}, &panel);
         h.Node(s.on, s.onName, {760, s.y, 10, 10}, &track);
         h.Node(s.off, s.offName, {640, s.y, 10, 10}, &track);
         h.Picture(s.knob, s.knobName, {760, s.y, 90, 90}, &track);
+        track.Add<Button>();
+        OnClick(track, &hud, s.onClick);
     }
+    GameObject& aim = h.Ui().Press("advanceButton", {540, 880, 460, 130}, &panel);
+    h.Ui().Label("advanceButtonText", {540, 880, 400, 100}, "AIM SENSITIVITY", &aim);
+    OnClick(aim, &hud, &UIManager::OnClickAdvanceButton);
+    GameObject& rate = h.Ui().Press("rateUsButton", {540, 700, 460, 130}, &panel);
+    h.Ui().Label("rateUsButtonText", {540, 700, 400, 100}, "RATE US", &rate);
+    OnClick(rate, &hud, &UIManager::RateUs);
+    GameObject& levels = h.Ui().Press("levelNameButton", {540, 520, 460, 130}, &panel);
+    h.Ui().Label("levelNameButtonText", {540, 520, 400, 100}, "LEVELS", &levels);
+    OnClick(levels, &hud, [&hud] {
+        // The list is built once, the first time it is asked for.
+        if (hud.parentObject->GetTransform().ChildCount() == 1) hud.InstantiateLevelName();
+        hud.ClickOnTheNameButton();
+    });
+    // The level list opens over the settings panel.
+    hud.levelNamePanel->GetTransform().SetParent(&panel.GetTransform());
     hud.soundOn = "soundOn";
     hud.soundOff = "soundOff";
     hud.vibrationOn = "vibrationOn";
@@ -389,16 +697,17 @@ void Settings(HudBuilder& h) {
 
     GameObject& advanced = Hidden(h.Picture(HUD_FIELD(advanceSettingPanel), kFullScreen, &panel));
     const SensitivityRow rows[] = {
-        {HUD_FIELD(pistolSlider), HUD_FIELD(pistolSliderText), hud.pistolSliderValue},
-        {HUD_FIELD(rifleSlider), HUD_FIELD(rifleSliderText), hud.rifleSliderValue},
-        {HUD_FIELD(sniperSlider), HUD_FIELD(sniperSliderText), hud.sniperSliderValue},
-        {HUD_FIELD(m16Slider), HUD_FIELD(m16SliderText), hud.m16SliderValue},
-        {HUD_FIELD(shotgunSlider), HUD_FIELD(shotgunSliderText), hud.shotgunSliderValue},
-        {HUD_FIELD(bazookaSlider), HUD_FIELD(bazookaSliderText), hud.bazookaSliderValue},
+        {HUD_FIELD(pistolSlider), HUD_FIELD(pistolSliderText), hud.pistolSliderValue, "PISTOL"},
+        {HUD_FIELD(rifleSlider), HUD_FIELD(rifleSliderText), hud.rifleSliderValue, "RIFLE"},
+        {HUD_FIELD(sniperSlider), HUD_FIELD(sniperSliderText), hud.sniperSliderValue, "SNIPER"},
+        {HUD_FIELD(m16Slider), HUD_FIELD(m16SliderText), hud.m16SliderValue, "M16"},
+        {HUD_FIELD(shotgunSlider), HUD_FIELD(shotgunSliderText), hud.shotgunSliderValue, "SHOTGUN"},
+        {HUD_FIELD(bazookaSlider), HUD_FIELD(bazookaSliderText), hud.bazookaSliderValue, "BAZOOKA"},
     };
     for (size_t i = 0; i < std::size(rows); ++i) {
         const SensitivityRow& row = rows[i];
         const float y = 1500 - 180 * static_cast<float>(i);
+        h.Ui().Label(std::string(row.sliderName) + "Caption", {560, y + 60, 600, 50}, row.weapon, &advanced);
         Slider& slider = h.Add(row.slider, row.sliderName, {560, y, 600, 60}, &advanced);
         slider.minValue = 0.5f;
         slider.maxValue = 20;
@@ -406,6 +715,8 @@ void Settings(HudBuilder& h) {
         slider.SetValue(row.value);
         h.Label(row.label, row.labelName, {960, y, 150, 60}, Format::Fixed(row.value, 2), &advanced);
     }
+    OnClick(h.Ui().Press("advanceCloseButton", {960, 1760, 110, 110}, &advanced), &hud,
+            &UIManager::OnClickCloseAdvanceButton);
 }
 
 void Rank(HudBuilder& h) {
@@ -462,10 +773,36 @@ void EndPanel(HudBuilder& h) {
             &UIManager::OnClickNextButton);
 }
 
+// A pop-up grows in from nothing over everything else and sounds as it opens; its message is the first
+// label under it, its close button carries a label of its own.
+GameObject& PopUp(HudBuilder& h, PanelField field, const char* name, const std::string& message) {
+    GameObject& panel = Shrunk(Hidden(h.Picture(field, name, {540, 1000, 900, 900})));
+    panel.Add<AudioSource>()->clip = Resources::Find<AudioClip>(resource::kPopClip);
+    h.Ui().Label(std::string(name) + "Text", {540, 1150, 800, 300}, message, &panel);
+    return panel;
+}
+
+GameObject& CloseButton(HudBuilder& h, Ref<Button> UIManager::*field, const char* name, GameObject& panel,
+                        const std::string& caption) {
+    GameObject& close = h.Press(field, name, {540, 700, 400, 130}, &panel);
+    h.Ui().Label(std::string(name) + "Label", {540, 700, 360, 100}, caption, &close);
+    // Its pop-up's opening makes it pressable.
+    close.Get<Button>()->interactable = false;
+    return close;
+}
+
 void Popups(HudBuilder& h) {
+    UIManager& hud = h.Hud();
     Hidden(h.Picture(HUD_FIELD(introScreen), kFullScreen));
-    GameObject& file = Hidden(h.Picture(HUD_FIELD(filePopUp), {540, 960, 900, 1200}));
-    file.GetTransform().SetLocalScale(Vector3::Zero());
+    Shrunk(Hidden(h.Picture(HUD_FIELD(filePopUp), {540, 960, 900, 1200})));
+
+    // The level that opens the generic pop-up writes its message and binds what its close leads to.
+    GameObject& popUp = PopUp(h, HUD_FIELD(PopUpPanel), {});
+    OnClick(CloseButton(h, HUD_FIELD(popUpPanelButton), popUp, "OK"), &hud,
+            [&hud] { hud.TurnOffPupUpUI(0); });
+    GameObject& medal = PopUp(h, HUD_FIELD(PopUpMedalsPanel), "YOU EARNED A MEDAL");
+    OnClick(CloseButton(h, HUD_FIELD(medalPanelButton), medal, "COLLECT"), &hud,
+            [&hud] { hud.TurnOffMedalPanel(0); });
 }
 
 void Sounds(HudBuilder& h) {

@@ -29,7 +29,6 @@ void AddSideScenes(BuildList& builds) {
         {"Ideals V3", "ARMY BASE"},
         {"Store 2", "STORE"},
         {"Gun Store", "GUN STORE"},
-        {"Training Ground", "TRAINING GROUND"},
     };
     for (const auto& [name, title] : scenes) builds.AddScene(name, [title] { BuildStandIn(title); });
 }

@@ -175,23 +175,17 @@ TEST_F(StartingSequeanceTest, TheReleaseOfATapOnTheOpenScreenHidesTheHubAndStart
     EXPECT_TRUE(NewAnalytics().empty()) << "the overlay ends once";
 }
 
-TEST_F(StartingSequeanceTest, APressThatSelectsAHubButtonDoesNotStartTheLevelBehindItsScreen) {
-    struct Case {
-        const char* button;
-        bool starts;
-    };
-    for (const Case& c :
-         {Case{"dailRewardButton", false}, Case{"campButton", false}, Case{"storeButton", false},
-          Case{"leaderBoardButton", false}, Case{"gunStoreButton", false},
-          Case{"trainingGroundButton", false}, Case{"settingButton", true}}) {
-        SCOPED_TRACE(c.button);
+TEST_F(StartingSequeanceTest, APressOnAButtonDoesNotStartTheLevelBehindWhatItOpens) {
+    for (const char* button : {"dailRewardButton", "campButton", "storeButton", "leaderBoardButton",
+                               "gunStoreButton", "trainingGroundButton", "settingButton"}) {
+        SCOPED_TRACE(button);
         runtime.reset();  // each case in a fresh app
         runtime = std::make_unique<Runtime>();
         Build();
         StepSeconds(0.2);
-        Click(c.button);
-        EXPECT_EQ(Started(), c.starts);
-        EXPECT_EQ(ShownHub(), c.starts ? "" : kAllHub);
+        Click(button);
+        EXPECT_FALSE(Started());
+        EXPECT_EQ(ShownHub(), kAllHub);
     }
 }
 

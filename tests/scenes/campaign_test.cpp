@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/game_manager.h"
@@ -55,11 +56,11 @@ TEST_F(CampaignTest, PostLevelAdvertWaitsFor14sAfterTheLastRewardedVideo) {
     const std::vector<std::string> breadcrumbs = run.Journal("breadcrumb");
     // Mission day 4 begins 8 s after the video: straight on. Day 5 begins well past 14 s: the advert first.
     EXPECT_EQ(SaidAfter(breadcrumbs, "QZ_DEBUG:: GameManager: NextLevel -> missionID = 3"),
-              "QZ_DEBUG:: GameManager: LoadScene -> SceneIndex = 5");
+              "QZ_DEBUG:: GameManager: LoadScene -> SceneIndex = 14");
     EXPECT_EQ(SaidAfter(breadcrumbs, "QZ_DEBUG:: GameManager: NextLevel -> missionID = 4"),
               "UICtr:: goNextLevel: Show Inter - location = postLevel");
     EXPECT_EQ(SaidAfter(breadcrumbs, "UICtr:: goNextLevel: Inter Callback action - location = postLevel"),
-              "QZ_DEBUG:: GameManager: LoadScene -> SceneIndex = 6");
+              "QZ_DEBUG:: GameManager: LoadScene -> SceneIndex = 15");
     const std::vector<std::string> adverts = run.Journal("ad");
     EXPECT_EQ(std::count(adverts.begin(), adverts.end(), "interstitial \"postLevel\" shown"), 1);
 }
@@ -84,7 +85,7 @@ enum class Kind { Plain, Staged, Overlay };
 // Which demo level the running scene is, by the managers it holds.
 std::optional<Kind> KindOfRunningLevel() {
     if (!GameManager::instance || !UIManager::instance || !InputManager::instance) return std::nullopt;
-    if (!UIManager::instance->tapToStartUi || !UIManager::instance->tapToStartUi->Get<StartingSequeance>())
+    if (!UIManager::instance->tapToStartUi || !UIManager::instance->tapToStartUi->GetInParent<StartingSequeance>())
         return std::nullopt;
     const LevelManager* stages = LevelManager::instance.Get();
     if (!stages) return Kind::Plain;
@@ -122,12 +123,18 @@ TEST_F(CampaignTest, TheSideScenesComeAfterTheIndexedOnesAndLeadBackToTheStoredL
     ASSERT_TRUE(run.Open("set int LevelNo 12\nwait 0.1").Passed());
     engine::Runtime& app = run.Runtime();
     EXPECT_EQ(app.Builds().NameOf(0), "Boot");
-    for (const char* side : {"Ideals V3", "Store 2", "Gun Store", "Training Ground"}) {
+    const std::pair<const char*, const char*> sides[] = {
+        {"Ideals V3", "backButton"},
+        {"Store 2", "backButton"},
+        {"Gun Store", "backButton"},
+        {"Training Ground", "trainingExitButton"},
+    };
+    for (const auto& [side, exit] : sides) {
         EXPECT_GT(app.Builds().IndexOf(side), kLastIndexedScene) << side;
         app.RequestSceneLoad(std::string_view(side));
         app.Step();
         ASSERT_EQ(app.ActiveScene().name, side);
-        const engine::ScriptOutcome back = run.Continue("click backButton\nexpect scene 12");
+        const engine::ScriptOutcome back = run.Continue(std::string("click ") + exit + "\nexpect scene 12");
         EXPECT_TRUE(back.Passed()) << side << ": " << back.message;
     }
 }

@@ -1,0 +1,135 @@
+#include "scenes/tournament_scenes.h"
+
+#include <array>
+#include <string>
+
+#include "core/leader_board_tournament.h"
+#include "core/training_time.h"
+#include "scenes/level_frame.h"
+#include "scenes/ui_builder.h"
+#include "scenes/world_builder.h"
+
+namespace drillmoor {
+
+using namespace engine;
+
+namespace {
+
+struct Rival {
+    const char* name;
+    const char* country;
+    float seconds;
+};
+
+using Board = std::array<Rival, kTournamentRivals>;
+
+// Each tournament's rivals, fastest first; the later tournaments are harder to win.
+constexpr std::array<Board, 4> kBoards{{
+    {{{"Sgt. Varga", "flagGreen", 6}, {"Cpl. Lindqvist", "flagBlue", 8}, {"Pvt. Moreau", "flagRed", 10},
+      {"Pvt. Adeyemi", "flagGold", 14}}},
+    {{{"Sgt. Novak", "flagWhite", 5.5f}, {"Cpl. Tanaka", "flagRed", 7}, {"Pvt. Duarte", "flagGreen", 9},
+      {"Pvt. Kowalski", "flagBlue", 12}}},
+    {{{"Sgt. Brennan", "flagGold", 5}, {"Cpl. Haddad", "flagWhite", 6.5f}, {"Pvt. Iversen", "flagBlue", 8},
+      {"Pvt. Mensah", "flagRed", 11}}},
+    {{{"Sgt. Okafor", "flagBlue", 4.5f}, {"Cpl. Petrov", "flagGreen", 6}, {"Pvt. Silva", "flagGold", 7.5f},
+      {"Pvt. Lindgren", "flagWhite", 10}}},
+}};
+
+constexpr float kCountIn = 4;
+// The finish is offered once the count-in is over.
+constexpr float kFinishOfferDelay = kCountIn - 1 + 0.1f;
+constexpr float kBoardDelay = 0.5f;
+// The closing words stay up this long before the level end; longer once every cup is gold.
+constexpr float kClosingWords = 2;
+constexpr float kSelectionDelay = 1.5f;
+constexpr float kSelectionDelayAllGold = 5;
+
+GameObject* BuildTrophy() {
+    GameObject& trophy = Prop("trophy", {0, 0, 0});
+    // In the order the HUD picks them by cup: bronze, gold, silver.
+    for (const char* cup : {"bronzeTrophy", "goldTrophy", "silverTrophy"}) Prop(cup, {0, 0, 0}, &trophy);
+    return &trophy;
+}
+
+void SetRivals(LeaderBoardTournament& board, const Board& rivals) {
+    for (size_t i = 0; i < rivals.size(); ++i) {
+        LeaderBoardTournament::LeaderBoardInformation& row = board.leaderBoardList.at(i);
+        row.name = rivals[i].name;
+        row.countrySprite = rivals[i].country;
+        row.time = rivals[i].seconds;
+    }
+}
+
+// The stopwatch of tournament `index` (from 1); it runs from the level's start.
+TrainingTime& Stopwatch(int index) {
+    GameObject& object = Hidden(*GameObject::Create("TrainingTime"));
+    auto* clock = object.Add<TrainingTime>();
+    clock->timeReverse = false;
+    clock->isTournamentLevel = true;
+    clock->countDownTime = kCountIn;
+    clock->tournamentIndex = index;
+    clock->totalTournament = static_cast<int>(kBoards.size());
+    return *clock;
+}
+
+// The run: the tap to start starts the clock, DONE at the finish stops it and shows the results; a recruit
+// slower than every rival is stopped by the clock and sees the time-out banner first.
+void Run(const LevelFrame& level, TrainingTime& clock, const LeaderBoardTournament& board) {
+    UIManager& hud = level.hud;
+    level.start.EndEvents.Add(&clock, [&clock] { clock.Owner().SetActive(true); });
+    level.start.endEventDelay = kFinishOfferDelay;
+    level.start.EndEventDelay.Add(&hud, [&hud, &clock] {
+        if (!clock.Owner().IsActiveSelf() || clock.hascountDownTime) return;
+        OfferConfirm(hud, "Tap DONE at the finish line");
+    });
+    EventList& onFinish = hud.confirmButton->Owner().Get<Button>()->onClick;
+    onFinish.Add(&hud, &UIManager::DisableTutorial);
+    onFinish.Add(&hud, [&hud, &clock] {
+        hud.ShowTournamentLeaderBoard(kBoardDelay, true);
+        clock.StopTime();
+    });
+    clock.endEvent.Add(&hud, [&hud, &clock, &board] {
+        if (clock.time <= board.RowTime(kTournamentRivals - 1)) return;
+        hud.DisableTutorial();
+        WithdrawConfirm(hud);
+        hud.ShowFailTimePanel();
+    });
+}
+
+// After the next button's closing words, the level end: the next tournament opens and the selection returns.
+void ClosingWords(UIManager& hud, const TrainingTime& clock) {
+    DelayEvent end;
+    end.delayTime = kClosingWords;
+    end.DelayEvents.Add(&hud, [&hud, &clock] {
+        hud.ShowTournamentLevelEnd(clock.success,
+                                   clock.GotAllGoldInTournaments() ? kSelectionDelayAllGold : kSelectionDelay);
+    });
+    hud.tournamnetNextButtonEvent.push_back(std::move(end));
+}
+
+void BuildTournamentLevel(size_t tournament) {
+    const LevelFrame level = BuildLevelFrame({.progressSteps = 1, .cameras = {{{0, 3, -7}, {0, 1, 6}}}});
+    UIManager& hud = level.hud;
+    hud.isTournamentLevel = true;
+    GameObject& course = Prop("assaultCourse", {0, 0, 6});
+    for (const char* part : {"startLine", "wall", "netCrawl", "finishLine"}) Prop(part, {0, 0, 6}, &course);
+
+    auto& board = *hud.tournamentLeaderBoard->Get<LeaderBoardTournament>();
+    SetRivals(board, kBoards[tournament]);
+    TrainingTime& clock = Stopwatch(static_cast<int>(tournament) + 1);
+    Run(level, clock, board);
+    ClosingWords(hud, clock);
+}
+
+}  // namespace
+
+void AddTournamentScenes(BuildList& builds) {
+    TournamentTable table;
+    for (size_t tournament = 0; tournament < kBoards.size(); ++tournament)
+        table.startScenes.push_back(builds.AddScene("Tournament " + std::to_string(tournament + 1),
+                                                    [tournament] { BuildTournamentLevel(tournament); }));
+    builds.AddResource(resource::kTournamentTable, std::move(table));
+    builds.AddTemplate(resource::kTrophy, BuildTrophy);
+}
+
+}  // namespace drillmoor

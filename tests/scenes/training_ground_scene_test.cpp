@@ -1,0 +1,60 @@
+#include "scenes/training_ground_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/scenes/campaign_run.h"
+
+namespace drillmoor::testing {
+namespace {
+
+// Into the training ground from a campaign level's hub, with no daily reward panel in the way.
+constexpr const char* kEnter = R"(set int LevelNo 13
+set int "Daily Reward Progress" 8
+wait 3.5
+click trainingGroundButton
+wait 0.5
+expect scene "Training Ground"
+)";
+
+// One ten-second drill, six hits of 50 points, and the board that follows it.
+std::string Drill(int option) {
+    return "click option" + std::to_string(option) + "\nwait 0.5\nclick gunSelectionStartButton\nwait 14\n";
+}
+
+TEST(TrainingGroundScene, DrillsAddUpAndTheBoardFromTheSelectionAddsNoDrillAgain) {
+    TempDataFolder folder;
+    CampaignRun run(folder.Path());
+    const engine::ScriptOutcome first =
+        run.Open(std::string(kEnter) + Drill(1) + R"(expect key CurrentPoints 300
+click leaderBoardContinuebutton
+wait 0.5
+expect text pistalPoint "300"
+)");
+    ASSERT_TRUE(first.Passed()) << first.line << ": " << first.message;
+    EXPECT_EQ(run.Runtime().FindObject("gunSelectionStartButton"), nullptr) << "a weapon is picked first";
+
+    const engine::ScriptOutcome board = run.Continue(R"(click trainingLeaderBoardButton
+wait 2
+expect text pointsText "300"
+expect text playerRankText "36"
+expect key CurrentPoints 300
+expect key PistalPoints 300
+click leaderBoardCloseButton
+wait 0.5
+)");
+    ASSERT_TRUE(board.Passed()) << board.line << ": " << board.message;
+
+    // The rivals are made up around the 300 points again; 300 more beat all four of them.
+    const engine::ScriptOutcome second = run.Continue(Drill(0) + R"(expect key RiflePoints 300
+expect key PistalPoints 300
+expect key CurrentPoints 600
+expect key CurrentRank 32
+expect text playerRankText "32"
+)");
+    EXPECT_TRUE(second.Passed()) << second.line << ": " << second.message;
+}
+
+}  // namespace
+}  // namespace drillmoor::testing
