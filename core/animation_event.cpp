@@ -5,6 +5,7 @@
 #include "core/camera_manager.h"
 #include "core/game_manager.h"
 #include "core/input_manager.h"
+#include "core/recruit_voice.h"
 #include "minigames/id_check_manager.h"
 
 namespace drillmoor {
@@ -43,10 +44,6 @@ float Along(Vector3 v, Axis axis) {
             return v.z;
     }
     return 0;
-}
-
-bool IsFemaleRecruit() {
-    return !TypedSettings::GetBool("IsMale", false);
 }
 
 }  // namespace
@@ -327,12 +324,7 @@ void AnimationEvent::ChangeWireColorAfterShoot(GameObject& wire) {
 }
 
 void AnimationEvent::PlayAudio(AudioSource& source) {
-    if (!IsFemaleRecruit()) {
-        source.Play();
-        return;
-    }
-    const Transform* child = source.GetTransform().Child(0);
-    if (AudioSource* female = child ? child->Owner().Get<AudioSource>() : nullptr) female->Play();
+    PlayRecruitVoice(source);
 }
 
 void AnimationEvent::ScaleObject(float scale) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "core/recruit_voice.h"
 #include "core/training_time.h"
 #include "core/ui_manager.h"
 
@@ -22,10 +23,6 @@ constexpr float kWalkOffDelay = 2.5f;
 constexpr float kTurn = 0.1f;
 constexpr float kSpeakerWalkOff = 3;
 constexpr float kSecondCharacterWalkOff = 2;
-
-bool IsFemale() {
-    return !TypedSettings::GetBool("IsMale", false);
-}
 
 std::string SavedName() {
     return Settings::GetString("SelectedName", "");
@@ -114,7 +111,7 @@ std::string DialougeManager::LineText(const Dialouges& block, int line, bool fem
 void DialougeManager::ShowLine() {
     Dialouges& block = CurrentBlock();
     const int line = block.dialougesIndex;
-    const bool female = IsFemale();
+    const bool female = IsFemaleRecruit();
 
     if (multipleAnimators) {
         anim = block.characterAnimator[line];
@@ -196,7 +193,7 @@ void DialougeManager::AssignButtonsEvents(int value) {
     if (value < 0 || value >= kDialogueReplies) return;
     Dialouges& block = CurrentBlock();
     block.buttonEvents[value].Fire();
-    audioSource->clip = IsFemale() ? block.femaleAudio[value] : block.maleAudio[value];
+    audioSource->clip = IsFemaleRecruit() ? block.femaleAudio[value] : block.maleAudio[value];
     audioSource->Play();
     ScaleBubble(0, kBubblePop);
     UIManager::instance->TurnOffChatButtons(kChoiceShrink);
@@ -303,13 +300,7 @@ void DialougeManager::PlayAudio(AudioSource& source, const AudioClip* clip) {
 }
 
 void DialougeManager::PlayAudio(AudioSource& audio) {
-    if (!IsFemale()) {
-        audio.Play();
-        return;
-    }
-    Transform* child = audio.GetTransform().Child(0);
-    if (!child) return;
-    if (AudioSource* female = child->Owner().Get<AudioSource>()) female->Play();
+    PlayRecruitVoice(audio);
 }
 
 void DialougeManager::ActivateObjectLater(GameObject& object) {
