@@ -158,8 +158,13 @@ void UIManager::EnableNarrativeCamera() {
 // --- Promotion road map
 
 void UIManager::DelayTurnOnRankPanel(float delay) {
+    const RankRoadMap* roadMap = rankPanel ? rankPanel->Get<RankRoadMap>() : nullptr;
+    if (!roadMap || !rankRoadMap) {
+        Log::Error("UIManager: the scene has no promotion road map to open");
+        return;
+    }
     Schedule("TurnOnRankPanel", delay, &UIManager::TurnOnRankPanel);
-    PlayPromotionPopUpSound(delay + rankPanel->Get<RankRoadMap>()->panelPopUpSpeed);
+    PlayPromotionPopUpSound(delay + roadMap->panelPopUpSpeed);
 }
 
 void UIManager::TurnOnRankPanel() {

@@ -315,5 +315,17 @@ TEST_F(DialogueHudTest, RoadMapOpensAfterItsDelayAndSoundsWhenGrown) {
     EXPECT_TRUE(PopSoundPlaying());
 }
 
+TEST_F(DialogueHudTest, ASceneWithoutARoadMapSaysSoAndOpensNothing) {
+    GameObject& panel = *ui().rankPanel;
+    ui().rankPanel = {};
+    ui().rankRoadMap = {};
+    ui().DelayTurnOnRankPanel(0);
+    StepSeconds(1);
+    EXPECT_FALSE(panel.IsActiveSelf());
+    EXPECT_FALSE(PopSoundPlaying());
+    ASSERT_FALSE(LogLines().empty());
+    EXPECT_TRUE(LogLines().back().starts_with("Error")) << LogLines().back();
+}
+
 }  // namespace
 }  // namespace drillmoor
