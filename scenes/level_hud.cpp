@@ -91,7 +91,9 @@ void GunHud(HudBuilder& h) {
     GameObject& relode = Hidden(h.Node(HUD_FIELD(relodeUI), {540, 300, 320, 70}));
     h.Picture(HUD_FIELD(relodeFillImage), {540, 300, 320, 40}, &relode);
     h.Label(HUD_FIELD(relodeText), {540, 340, 320, 40}, "RELOAD", &relode);
-    Hidden(h.Label(HUD_FIELD(scoreText), {540, 1540, 420, 80}, "0"));
+    // A drill's clock shows the score's panel, below its own.
+    GameObject& score = Hidden(h.Ui().Node("scorePanel", {540, 1330, 420, 80}));
+    h.Label(HUD_FIELD(scoreText), {540, 1330, 420, 80}, "0", &score);
     Hidden(h.Picture(HUD_FIELD(M16bulletPanel), {900, 200, 260, 120}));
     GameObject& splash = Hidden(h.Picture(HUD_FIELD(bloodSplash), kFullScreen));
     splash.Get<Image>()->color.a = 0;

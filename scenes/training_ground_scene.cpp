@@ -25,9 +25,10 @@ void Show(const Ref<GameObject>& object, bool shown) {
 }
 
 // The level HUD lays the clock and score labels straight on its canvas, so the drill shows them itself.
-void ShowDrillLabels(UIManager& hud, bool shown) {
-    if (hud.timerText) hud.timerText->Owner().SetActive(shown);
-    if (hud.scoreText) hud.scoreText->Owner().SetActive(shown);
+// The drill's clock shows the panels of its time and score as it starts; they go with the drill.
+void HideDrillPanels(UIManager& hud) {
+    for (const Ref<Text>& label : {hud.timerText, hud.scoreText})
+        if (label) label->GetTransform().Parent()->Owner().SetActive(false);
 }
 
 }  // namespace
@@ -68,7 +69,6 @@ void TrainingGroundScene::StartDrill() {
     Show(hud->tapToStartUi, false);
     Show(hud->trainingGroundInfo, true);
     Show(hud->trainingGroundProgressBar, true);
-    ShowDrillLabels(*hud, true);
     if (hud->scoreText) hud->scoreText->text = "Score : 0";
     Show(drill, true);
     hits_ = StartRoutine(PlayDelayEvents(targetHits));
@@ -93,7 +93,7 @@ void TrainingGroundScene::BackToSelection() {
         game->activeGun = -1;
     }
     if (UIManager* hud = UIManager::instance.Get()) {
-        ShowDrillLabels(*hud, false);
+        HideDrillPanels(*hud);
         // Shown again by the board's way out; a weapon is picked before the next drill.
         Show(hud->gunSelectionStartButton, false);
     }
