@@ -3,7 +3,7 @@
 namespace drillmoor {
 
 void RankAndUnlockUI::UpdateItem() {
-    // Subsystem 2 (progression) fills this in with the unlock-item bar.
+    // Comes with the progression: the unlock-item bar.
 }
 
 }  // namespace drillmoor
