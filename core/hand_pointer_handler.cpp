@@ -1,14 +1,11 @@
 #include "core/hand_pointer_handler.h"
 
 #include "core/screenspace_pointer_handler.h"
+#include "core/scene_objects.h"
 
 namespace drillmoor {
 
 namespace {
-
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 bool TouchIsOnUi() {
     const ScreenspacePointerHandler* screen = ScreenspacePointerHandler::screenSpacePntrInstance.Get();

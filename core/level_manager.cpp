@@ -4,6 +4,7 @@
 
 #include "core/game_manager.h"
 #include "core/ui_manager.h"
+#include "core/scene_objects.h"
 
 namespace drillmoor {
 
@@ -16,16 +17,9 @@ constexpr std::string_view kOverlayProperty = "_OverlayChangeTexture";
 // The fill kernel's thread groups cover ten texels a side.
 constexpr int kOverlayFillGroups = LevelManager::kOverlaySize / 10;
 
-void SetActive(const Ref<GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-void SetActive(const Ref<Transform>& camera, bool active) {
+// A stage's camera is held by its transform.
+void ShowCamera(const Ref<Transform>& camera, bool active) {
     if (camera) camera->Owner().SetActive(active);
-}
-
-void SetAllActive(const std::vector<Ref<GameObject>>& objects, bool active) {
-    for (const Ref<GameObject>& object : objects) SetActive(object, active);
 }
 
 UIManager* LevelHud(std::string_view forWhat) {
@@ -115,8 +109,8 @@ Routine LevelManager::NextStageEnum() {
     {
         const AdvanceUnderWay advance(*this);
         const StageInformation& leaving = stagesRef[currentStage];
-        SetActive(leaving.stageRef, false);
-        SetActive(leaving.cameraRef, false);
+        Show(leaving.stageRef, false);
+        ShowCamera(leaving.cameraRef, false);
         co_await Wait(leaving.delay);
         if (!advance.manager) co_return;
         ++currentStage;
@@ -131,10 +125,10 @@ Routine LevelManager::NextStageEnum() {
 }
 
 void LevelManager::ShowStage(const StageInformation& stage) {
-    SetActive(stage.stageRef, true);
-    SetActive(stage.cameraRef, true);
-    SetAllActive(stage.objectToEnable, true);
-    SetAllActive(stage.objectToDisable, false);
+    Show(stage.stageRef, true);
+    ShowCamera(stage.cameraRef, true);
+    ShowAll(stage.objectToEnable, true);
+    ShowAll(stage.objectToDisable, false);
 }
 
 void LevelManager::EndLevel() {
@@ -154,8 +148,8 @@ void LevelManager::TurnOnNextStageDelay() {
         if (k == currentStage) {
             ShowStage(stage);
         } else {
-            SetActive(stage.stageRef, false);
-            SetActive(stage.cameraRef, false);
+            Show(stage.stageRef, false);
+            ShowCamera(stage.cameraRef, false);
         }
     }
 }
@@ -166,7 +160,7 @@ void LevelManager::DelayInMovingCamera() {
     if (endCamera) {
         const int last = currentStage - 1;
         if (last >= 0 && last < static_cast<int>(stagesRef.size()))
-            SetActive(stagesRef[last].cameraRef, false);
+            ShowCamera(stagesRef[last].cameraRef, false);
         else
             Log::Error("LevelManager: the closing shot has no last stage " + Format::Int(last));
         endCamera->SetActive(true);
@@ -187,8 +181,8 @@ void LevelManager::DelayInMovingCamera() {
             hud->playConfitty = true;
         hud->ShowLevelEndPanel(levelEndScreenDelay);
     }
-    SetAllActive(objectToEnable, true);
-    SetAllActive(objectToDisable, false);
+    ShowAll(objectToEnable, true);
+    ShowAll(objectToDisable, false);
 }
 
 void LevelManager::PlayEndAudioClip() {

@@ -1,4 +1,5 @@
 #include "core/level_progression.h"
+#include "core/scene_objects.h"
 
 #include <array>
 #include <string_view>
@@ -20,11 +21,6 @@ constexpr std::array<BattleFlag, 5> kBattleFlags{{
     {8, "WonNineBattle"},
 }};
 
-void SetAllActive(const std::vector<Ref<GameObject>>& objects, bool active) {
-    for (const Ref<GameObject>& object : objects)
-        if (object) object->SetActive(active);
-}
-
 }  // namespace
 
 void LevelProgression::OnFirstFrame() {
@@ -43,8 +39,8 @@ void LevelProgression::CheckForLevelUnlock() {
     for (const LinkLevelWithMetaAndChallanges& row : levelsUnlock) {
         if (row.levelNo != levelNo) continue;
         const bool met = TypedSettings::GetBool(row.conditionNeedToCheck, false);
-        SetAllActive(row.objectToEnable, met);
-        SetAllActive(row.objectToDisable, !met);
+        ShowAll(row.objectToEnable, met);
+        ShowAll(row.objectToDisable, !met);
     }
 }
 

@@ -3,14 +3,11 @@
 #include <optional>
 
 #include "core/hand_pointer_handler.h"
+#include "core/scene_objects.h"
 
 namespace drillmoor {
 
 namespace {
-
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 // Where the topmost UI element under the pointer was hit, if any.
 std::optional<Vector2> UiHitPoint() {
@@ -23,6 +20,8 @@ std::optional<Vector2> UiHitPoint() {
 
 void ScreenspacePointerHandler::OnFirstFrame() {
     screenSpacePntrInstance = this;
+    if (!handPointerhandler)
+        Log::Error("ScreenspacePointerHandler: " + Owner().name + " has no 3D pointer to run");
 }
 
 void ScreenspacePointerHandler::OnFrame() {

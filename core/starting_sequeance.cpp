@@ -4,6 +4,7 @@
 #include "core/input_manager.h"
 #include "core/ui_manager.h"
 #include "progression/rank_and_unlock_ui.h"
+#include "core/scene_objects.h"
 
 namespace drillmoor {
 
@@ -17,10 +18,6 @@ bool IsWithin(const GameObject& object, const GameObject& root) {
     for (const Transform* t = &object.GetTransform(); t; t = t->Parent())
         if (&t->Owner() == &root) return true;
     return false;
-}
-
-void Hide(const Ref<GameObject>& object) {
-    if (object) object->SetActive(false);
 }
 
 // A press on a button belongs to that button: a hub button opens its screen, the settings button its panel, a
@@ -95,16 +92,16 @@ void StartingSequeance::StartLevel() {
     const UIManager& hud = *UIManager::instance;
     if (hud.unlockingUiScript && hud.unlockingUiScript->rankPanelButton)
         hud.unlockingUiScript->rankPanelButton->SetEnabled(false);
-    Hide(hud.buttonBgImage);
-    Hide(hud.storeUiBgImage);
+    Show(hud.buttonBgImage, false);
+    Show(hud.storeUiBgImage, false);
     CallEndEvents();
-    Hide(hud.rankUpUi);
+    Show(hud.rankUpUi, false);
     // Training levels keep their hub.
     if (GameManager::instance && GameManager::instance->isTrainingLevel) return;
     for (const Ref<GameObject>& hubObject :
          {hud.campButton, hud.storeButton, hud.dailRewardButton, hud.leaderBoardButton, hud.gunStoreButton,
           hud.trainingGroundButton, hud.mainButtonPanel})
-        Hide(hubObject);
+        Show(hubObject, false);
 }
 
 void StartingSequeance::CallEndEvents() {

@@ -9,6 +9,7 @@
 #include "core/game_manager.h"
 #include "core/time_manager.h"
 #include "core/ui_manager.h"
+#include "core/scene_objects.h"
 
 namespace drillmoor {
 
@@ -27,11 +28,6 @@ int LevelNo() {
 
 void Breadcrumb(const std::string& text) {
     if (BreadcrumbsHandler::Instance) BreadcrumbsHandler::Instance->AddBreadCrumb(text);
-}
-
-// A level HUD built without some of the hub's widgets skips what it lacks.
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 void SetInteractable(const Ref<Button>& button, bool interactable) {

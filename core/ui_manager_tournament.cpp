@@ -6,6 +6,7 @@
 #include "core/leader_board_tournament.h"
 #include "core/training_time.h"
 #include "core/ui_manager.h"
+#include "core/scene_objects.h"
 
 namespace drillmoor {
 
@@ -55,10 +56,6 @@ void ShowDetails(const TournamentInformation& row, bool shown) {
     if (!parent) return;
     for (int index : kDetailChildren)
         if (Transform* child = parent->Child(index)) child->Owner().SetActive(shown);
-}
-
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 void ShowParentOf(const Component* component, bool shown) {

@@ -5,6 +5,7 @@
 #include "core/ui_manager.h"
 #include "progression/skill_reward_manager.h"
 #include "shooting/player_shooting.h"
+#include "core/scene_objects.h"
 
 namespace drillmoor {
 
@@ -15,10 +16,6 @@ constexpr float kBoardAfterReveal = 3.8f;  // the reveal: 0.3 s in, 3 s shown
 constexpr float kBoardWithoutReveal = 0.5f;
 constexpr float kBoardScale = 0.2f;
 constexpr float kContinueButtonDelay = 1;
-
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 void ScaleIn(const Ref<GameObject>& object) {
     if (!object) return;

@@ -9,6 +9,7 @@
 #include "scenes/level_frame.h"
 #include "scenes/ui_builder.h"
 #include "scenes/world_builder.h"
+#include "core/scene_objects.h"
 
 namespace drillmoor {
 
@@ -19,10 +20,6 @@ constexpr float kDrillSeconds = 10;
 constexpr int kDrillHits = 6;
 constexpr float kHitInterval = 1.5f;
 constexpr int kPointsPerHit = 50;
-
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 // The level HUD lays the clock and score labels straight on its canvas, so the drill shows them itself.
 // The drill's clock shows the panels of its time and score as it starts; they go with the drill.
