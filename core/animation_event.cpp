@@ -272,17 +272,31 @@ void AnimationEvent::ReactToIdCheck() {
     if (decided < 0 || decided >= static_cast<int>(check.idInfoList.size())) return;
     const IdInfomation& person = check.idInfoList[static_cast<size_t>(decided)];
     const bool accepted = check.happy;
-    bool cheer = accepted;
     if (person.haveSpecificChoice) {
-        // The crowd keeps quiet; a short character takes the other side.
-        cheer = accepted != isShortPlayer;
+        // The crowd keeps quiet. A short character takes the other side: it cheers a rejection, and to an
+        // acceptance it answers by clearing "SadBool".
+        if (!isShortPlayer)
+            ShowReaction(accepted, true);
+        else if (accepted)
+            ShowReaction(false, false);
+        else
+            ShowReaction(true, true);
+    } else if (person.reverseOrder) {
+        PlayCrowdSound(accepted ? sadClipSound : happyClipSound);
+        ShowReaction(!accepted, true);
+    } else if (accepted) {
+        PlayCrowdSound(happyClipSound);
+        ShowReaction(true, true);
     } else {
-        if (person.reverseOrder) cheer = !accepted;
-        PlayCrowdSound(cheer ? happyClipSound : sadClipSound);
+        PlayCrowdSound(sadClipSound);
+        ShowReaction(false, check.sad);
     }
+}
+
+void AnimationEvent::ShowReaction(bool cheer, bool value) {
     Animator* animator = PlayerAnimator();
     if (!animator) return;
-    animator->SetBool(cheer ? "HappyBool" : "SadBool", true);
+    animator->SetBool(cheer ? "HappyBool" : "SadBool", value);
     animator->SetInt(cheer ? "Happy" : "Sad", 0);
 }
 

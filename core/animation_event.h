@@ -104,6 +104,9 @@ class AnimationEvent : public Behaviour {
     void PlayCrowdAnimation(const AudioClip* clip, const std::string& trigger, float delay);
     Routine CrowdAnimation(std::string trigger, float delay);
     void PlayCrowdSound(const AudioClip* clip);
+    // On the player's animator: "HappyBool" = value and "Happy" = 0 for a cheer, else the same of "SadBool"
+    // and "Sad".
+    void ShowReaction(bool cheer, bool value);
 };
 
 }  // namespace drillmoor

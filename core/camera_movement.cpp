@@ -49,7 +49,10 @@ void CameraMovement::OnActivated() {
 }
 
 void CameraMovement::OnFirstFrame() {
-    if (rankPanel) rankRectTransform = Owner().Get<UiRect>();
+    if (rankPanel) {
+        rankRectTransform = Owner().Get<UiRect>();
+        if (!rankRectTransform) Log::Error("CameraMovement: " + Owner().name + " slides no UI panel");
+    }
     InputManager* hub = InputManager::instance.Get();
     if (enableAimAudio && hub) {
         hub->Tap.Add(this, &CameraMovement::PlayAimingAudio);

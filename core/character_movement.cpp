@@ -116,8 +116,12 @@ void CharacterMovement::MoveToNextCover(GameObject* cover) {
     refObj = cover;
     StopRoutine(CheckForRemainingDistance);
     CheckForRemainingDistance = {};
-    // The agent logs why it cannot go; the walk then never arrives rather than arriving where it stands.
-    if (!navAgent->SetDestination(cover->GetTransform().Position())) return;
+    // Without a path the agent reads as arrived where it stands, so a walk it cannot make never arrives.
+    if (!navAgent->SetDestination(cover->GetTransform().Position())) {
+        Log::Error("CharacterMovement: " + Owner().name + " finds no way to " + cover->name);
+        isReached = false;
+        return;
+    }
     CheckForRemainingDistance = StartRoutine(CheckRemainingDistance());
 }
 

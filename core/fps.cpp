@@ -10,6 +10,7 @@ constexpr float kSampleInterval = 0.1f;
 }  // namespace
 
 void Fps::OnFirstFrame() {
+    if (!fpsText) Log::Error("Fps: " + Owner().name + " has no label to show the rate on");
     App::SetTargetFrameRate(kTargetFrameRate);
     StartRoutine(Sample());
 }

@@ -65,7 +65,10 @@ void JoystickManager::Tap(Vector2) {
     const std::optional<RayHit> hit = UnderPointer();
     if (!hit) return;
     touchStart = Flat(hit->point);
-    if (brush) brushStart = Flat(brush->GetTransform().Position());
+    if (brush)
+        brushStart = Flat(brush->GetTransform().Position());
+    else
+        Log::Error("JoystickManager: a drag began with nothing to drag");
 }
 
 void JoystickManager::Hold(Vector2) {

@@ -117,7 +117,6 @@ AnimationEvent& Onlookers() {
     auto* crowd = Prop("onlookers", {-9, 0, 8}).Add<AnimationEvent>();
     crowd->crowdAudioSouce = crowd->Owner().Add<AudioSource>();
     crowd->happyClipSound = &kOnlookersCheer;
-    crowd->sadClipSound = &kOnlookersCheer;
     crowd->animationEventListFirstAnimation = "Cheer";
     for (int k = 0; k < 3; ++k)
         crowd->animationEventList.push_back(&Recruit("onlooker" + std::to_string(k), {-9, 0, 6.f + 2.f * k}));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -339,21 +340,27 @@ struct Decision {
     bool reverseOrder;
     bool shortPlayer;
     const char* sound;
-    bool cheer;  // "HappyBool" and "Happy" set, else "SadBool" and "Sad"
+    // The one bool set on the player, its value, and the one integer set to 0.
+    const char* boolName;
+    bool boolValue;
+    const char* intName;
+    // The game's sad flag, when it is not simply the opposite of the decision.
+    std::optional<bool> sad = std::nullopt;
 };
 
 TEST_F(CrowdTest, TheReactionFollowsTheLastDecisionAndThePersonsFlags) {
     const Decision decisions[] = {
-        {"accepted, specific choice", true, true, false, false, "", true},
-        {"accepted, specific choice, short", true, true, false, true, "", false},
-        {"accepted, reverse order", true, false, true, false, "boo", false},
-        {"accepted, reverse order, short", true, false, true, true, "boo", false},
-        {"accepted", true, false, false, false, "cheer", true},
-        {"rejected, specific choice", false, true, false, false, "", false},
-        {"rejected, specific choice, short", false, true, false, true, "", true},
-        {"rejected, reverse order", false, false, true, false, "cheer", true},
-        {"rejected", false, false, false, true, "boo", false},
-        {"both flags: the specific choice counts", false, true, true, false, "", false},
+        {"accepted, specific choice", true, true, false, false, "", "HappyBool", true, "Happy"},
+        {"accepted, specific choice, short", true, true, false, true, "", "SadBool", false, "Sad"},
+        {"accepted, reverse order", true, false, true, false, "boo", "SadBool", true, "Sad"},
+        {"accepted, reverse order, short", true, false, true, true, "boo", "SadBool", true, "Sad"},
+        {"accepted", true, false, false, false, "cheer", "HappyBool", true, "Happy"},
+        {"rejected, specific choice", false, true, false, false, "", "SadBool", true, "Sad"},
+        {"rejected, specific choice, short", false, true, false, true, "", "HappyBool", true, "Happy"},
+        {"rejected, reverse order", false, false, true, false, "cheer", "HappyBool", true, "Happy"},
+        {"rejected", false, false, false, true, "boo", "SadBool", true, "Sad"},
+        {"rejected, sad flag unset", false, false, false, false, "boo", "SadBool", false, "Sad", false},
+        {"both flags: the specific choice counts", false, true, true, false, "", "SadBool", true, "Sad"},
     };
     for (const Decision& d : decisions) {
         SCOPED_TRACE(d.label);
@@ -368,19 +375,22 @@ TEST_F(CrowdTest, TheReactionFollowsTheLastDecisionAndThePersonsFlags) {
             gate->idInfoList = {{}, {.haveSpecificChoice = d.specificChoice, .reverseOrder = d.reverseOrder}};
             gate->currentPerson = 2;
             gate->happy = d.accepted;
-            gate->sad = !d.accepted;
+            gate->sad = d.sad.value_or(!d.accepted);
             e.idCheckManager = gate;
         });
-        PlayerAnimator().SetInt("Happy", 5);
-        PlayerAnimator().SetInt("Sad", 5);
+        Animator& player = PlayerAnimator();
+        for (const char* name : {"Happy", "Sad"}) player.SetInt(name, 5);
+        // The bool that the reaction writes starts opposite to the value it gets, the other one unset.
+        player.SetBool(d.boolName, !d.boolValue);
         StepSeconds(2.95);
-        EXPECT_FALSE(PlayerAnimator().GetBool("HappyBool") || PlayerAnimator().GetBool("SadBool"));
+        EXPECT_EQ(player.GetBool(d.boolName), !d.boolValue) << "not before 3 s";
         StepSeconds(0.1);
         EXPECT_EQ(CrowdSound(), d.sound);
-        EXPECT_EQ(PlayerAnimator().GetBool("HappyBool"), d.cheer);
-        EXPECT_EQ(PlayerAnimator().GetBool("SadBool"), !d.cheer);
-        EXPECT_EQ(PlayerAnimator().GetInt(d.cheer ? "Happy" : "Sad"), 0);
-        EXPECT_EQ(PlayerAnimator().GetInt(d.cheer ? "Sad" : "Happy"), 5);
+        EXPECT_EQ(player.GetBool(d.boolName), d.boolValue);
+        const std::string otherBool = std::string(d.boolName) == "HappyBool" ? "SadBool" : "HappyBool";
+        EXPECT_FALSE(player.GetBool(otherBool));
+        EXPECT_EQ(player.GetInt(d.intName), 0);
+        EXPECT_EQ(player.GetInt(std::string(d.intName) == "Happy" ? "Sad" : "Happy"), 5);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/input_manager.h"
 #include "core/ui_manager.h"
@@ -67,6 +68,19 @@ class CameraMovementTest : public engine::testing::RuntimeTest {
   private:
     bool built_ = false;
 };
+
+TEST_F(CameraMovementTest, ARigInASceneWithoutAnInputHubIsLoggedEachTimeItComesOn) {
+    StartScene([&] {
+        rig = GameObject::Create("rig")->Add<CameraMovement>();
+        rig->enableAimAudio = true;
+    });
+    StepFrames(1);
+    rig->SetEnabled(false);
+    rig->SetEnabled(true);
+    StepFrames(1);
+    const std::string noHub = "Error: CameraMovement: the scene has no input hub";
+    EXPECT_EQ(LogLines(), (std::vector<std::string>{noHub, noHub}));
+}
 
 // --- Sensitivity
 
@@ -325,6 +339,18 @@ TEST_F(CameraMovementUiTest, AFreeElementFollowsTheFingerWithinTheScreenAboveThe
     for (int frame = 0; frame < 10; ++frame) Move({-400, 400});
     EXPECT_FLOAT_EQ(Pose().Position().x, 100);
     EXPECT_FLOAT_EQ(Pose().Position().y, 1920 - 50);
+}
+
+TEST_F(CameraMovementUiTest, APanelRigWithoutAUiRectangleIsLoggedAndTheDragMovesNothing) {
+    Build([](CameraMovement& m) {
+        m.rotate = false;
+        m.rankPanel = true;
+    });
+    const Vector3 start = Pose().Position();
+    Press({540, 900});
+    Move({0, 120});
+    EXPECT_EQ(Pose().Position(), start);
+    EXPECT_EQ(LogLines(), (std::vector<std::string>{"Error: CameraMovement: rig slides no UI panel"}));
 }
 
 // --- The aim sound

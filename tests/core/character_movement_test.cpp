@@ -207,6 +207,45 @@ TEST_F(CharacterMovementTest, ANewCoverWalkReplacesTheOneUnderWay) {
     EXPECT_LT(Vector3::Distance(Position(), {-3, 0, 0}), 0.6f);
 }
 
+// The agent reads as arrived where it stands once it has no path: the walk must not take that for arrival.
+TEST_F(CharacterMovementTest, ACoverWalkWithNoWayThereNeverArrives) {
+    Note(move->OnReached, "reached");
+    move->MoveToNextCover(&Place("near", {3, 0, 0}));
+    StepSeconds(3);
+    ASSERT_EQ(fired.size(), 1u);
+    ASSERT_TRUE(move->isReached);
+
+    move->MoveToNextCover(&Place("far", {-10, 0, 0}));
+    StepSeconds(0.5);
+    GameObject& offTheMesh = Place("offTheMesh", {40, 0, 0});
+    move->MoveToNextCover(&offTheMesh);
+    StepSeconds(4);
+    EXPECT_EQ(fired.size(), 1u) << "neither the walk under way nor the new one arrives";
+    EXPECT_FALSE(move->isReached);
+    EXPECT_EQ(move->refObj, &offTheMesh);
+    EXPECT_EQ(LogLines(),
+              (std::vector<std::string>{"Error: CharacterMovement: soldier finds no way to offTheMesh"}));
+}
+
+TEST_F(CharacterMovementTest, TheTurnsReachTheirAnglesInTheirOwnTimes) {
+    struct Case {
+        const char* label;
+        void (CharacterMovement::*turn)();
+        double seconds;
+    };
+    for (const Case c : {Case{"OpenCargoBack", &CharacterMovement::OpenCargoBack, 0.5},
+                         Case{"RotatePlayer", &CharacterMovement::RotatePlayer, 2}}) {
+        SCOPED_TRACE(c.label);
+        Soldier().SetLocalEulerAngles({});
+        move->rotationVector = {0, 80, 0};
+        (move.Get()->*c.turn)();
+        StepSeconds(c.seconds / 2);
+        EXPECT_NEAR(Soldier().LocalEulerAngles().y, 40, 2) << "linear";
+        StepSeconds(c.seconds / 2 + 0.05);
+        EXPECT_NEAR(Soldier().LocalEulerAngles().y, 80, 0.01f);
+    }
+}
+
 TEST_F(CharacterMovementTest, AWalkWithoutItsCoverAgentOrTargetIsLoggedAndGoesNowhere) {
     move->MoveToNextCover(nullptr);
     move->navAgent = nullptr;

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/runtime.h"
 #include "tests/support/runtime_fixture.h"
@@ -60,6 +61,13 @@ TEST_F(FpsTest, TheLabelRoundsHalvesToTheEvenNeighbourAndKeepsTheSampleWhilePaus
     Time::SetScale(1);
     StepSeconds(0.2);
     EXPECT_EQ(Label(), "FPS: 60");
+}
+
+TEST_F(FpsTest, ACounterWithoutALabelIsLoggedAndGoesOnCounting) {
+    const Ref<Fps> bare = GameObject::Create("bareFps")->Add<Fps>();
+    StepSeconds(0.2);
+    EXPECT_EQ(LogLines(), (std::vector<std::string>{"Error: Fps: bareFps has no label to show the rate on"}));
+    EXPECT_NEAR(bare->count, 60, 0.01);
 }
 
 }  // namespace

@@ -12,8 +12,6 @@
 namespace drillmoor {
 namespace {
 
-
-
 // A camera ten units in front of the board, looking straight at it, and draggable boxes on the board.
 class JoystickManagerTest : public engine::testing::RuntimeTest {
   protected:
@@ -104,6 +102,12 @@ TEST_F(JoystickManagerTest, TheObjectKeepsItsOffsetFromTheFirstTouchAndStopsAtTh
     SlideTo(1.2f, 0.6f);
     ExpectAt(Flat(crate), 0.7f, 0.4f);
     EXPECT_FLOAT_EQ(crate->GetTransform().Position().z, 0);
+    // The same above maxY, with the finger still on the wide crate.
+    SlideTo(1.2f, 1.5f);
+    SlideTo(1.2f, 2.45f);
+    ExpectAt(Flat(crate), 0.7f, 2);
+    SlideTo(1.2f, 2.1f);
+    ExpectAt(Flat(crate), 0.7f, 1.9f);
     Lift();
 }
 
@@ -131,6 +135,19 @@ TEST_F(JoystickManagerTest, AHoldOnAnotherDraggableMovesThatOneFromThenOn) {
     SlideTo(0.6f, -3.2f);
     ExpectAt(Flat(barrel), 0.6f, -3.4f);
     ExpectAt(Flat(crate), 0, 0);
+}
+
+TEST_F(JoystickManagerTest, ATapWithNothingAssignedToDragIsLoggedAndTheHoldTakesWhatIsUnderTheFinger) {
+    joystick->brush = nullptr;
+    crate->GetTransform().SetPosition({0.5f, 0, 0});
+    StepFrames(1);
+    Press(0.7f, 0.2f);
+    EXPECT_EQ(LogLines(),
+              (std::vector<std::string>{"Error: JoystickManager: a drag began with nothing to drag"}));
+    SlideTo(1, 0.6f);
+    EXPECT_EQ(joystick->brush.Get(), crate);
+    // No start point of the crate was taken: it goes by the finger's travel from the origin.
+    ExpectAt(Flat(crate), 0.3f, 0.4f);
 }
 
 TEST_F(JoystickManagerTest, OnlyTheDragLayerIsSeen) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/hand_pointer_handler.h"
 #include "platform/input_system.h"
@@ -179,6 +180,20 @@ TEST_F(TouchPointerTest, ATouchThatNeverMovesLeavesThePressMarksUpUntilTheNextMo
     EXPECT_EQ(Shown(), "hand3d demoObj3 ripple3d");
     Move(kScreenCentre + Vector2{1, 0});
     EXPECT_EQ(Shown(), "hand3d demoObj2");
+}
+
+TEST_F(TouchPointerTest, AScreenPointerWithoutA3dPointerIsLoggedAndStillTracksTheUi) {
+    screen->SetEnabled(false);
+    const Ref<ScreenspacePointerHandler> lone =
+        GameObject::Create("lonePointer")->Add<ScreenspacePointerHandler>();
+    StepFrames(1);
+    EXPECT_EQ(
+        LogLines(),
+        (std::vector<std::string>{"Error: ScreenspacePointerHandler: lonePointer has no 3D pointer to run"}));
+    Press(kButtonCentre);
+    EXPECT_TRUE(lone->onScrnSpcClick);
+    Release(kButtonCentre);
+    EXPECT_FALSE(lone->onScrnSpcClick);
 }
 
 }  // namespace
