@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for the side scenes the hub opens by name ("Ideals V3", "Store 2", "Gun Store",
-// "Training Ground"): a title and a back button that returns to the campaign level the player is on.
+// Stand-ins for the side scenes the hub opens by name ("Ideals V3", "Store 2", "Gun Store"): a title and a
+// back button that returns to the campaign level the player is on. "Training Ground" is a scene of its own.
 
 #include "platform/engine.h"
 

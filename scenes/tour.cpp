@@ -3,7 +3,7 @@
 namespace drillmoor {
 
 std::string TourScript() {
-    return R"(# The tour: a new recruit boots the game and plays the first levels of the campaign.
+    return R"(# The tour: a new recruit boots the game and plays the first ten levels of the campaign.
 clock 2026-03-02 09:15:00
 wait 1
 expect scene Boot
@@ -118,6 +118,158 @@ expect scene "Gun Store"
 click backButton
 wait 0.1
 expect scene 5
+
+# Level 5, the briefing. No reward is due, so the tap lets the instructor in at once. A new recruit has no
+# name yet (two blanks where it goes) and, with no gender picked, is addressed as a woman.
+click tapToStartUi
+wait 2.2
+expect text dialougeBubble "Recruit  step forward, miss."
+wait 2
+expect text dialougeBubble "Are you ready for basic training?"
+# The replies grow in once the question has been asked; the answer becomes the subtitle.
+wait 2.2
+expect text chatButton1 "SIR, YES SIR!"
+expect text chatButton2 "NOT YET, SIR"
+click narrativeButton1
+expect text subtitleText "SIR, YES SIR!"
+# The post against a five-second countdown: picked in time, which stops it, and pinned up on screen.
+wait 1.8
+expect text dialougeBubble "Pick your post. You have five seconds!"
+wait 2.3
+expect shown choiceFilledImage
+wait 2
+click narrativeButton2
+expect hidden choiceFilledImage
+expect text assignedPostText "MEDIC"
+# The medal pop-up opens when the medal line has been said; the talk goes on after the award.
+wait 1.4
+expect text dialougeBubble "Wear your first medal with pride, "
+wait 2.5
+expect shown PopUpMedalsPanel
+click medalPanelButton
+wait 4.2
+expect text dialougeBubble "Dismissed, miss. The rifle range is waiting!"
+# The last line skips on by itself; the briefing's pop-up leads to the end panel.
+wait 2.7
+expect text PopUpPanelText "BRIEFING COMPLETE"
+click popUpPanelButton
+wait 1.5
+expect text levelReward "140"
+click claimPlainButton
+wait 2
+
+# Level 6, the aiming drill: a drag swings the rifle across the range, then DONE ends the level. The aim
+# reads the rifle sensitivity from the settings and leaves it as it was.
+expect scene 6
+expect key LevelNo 6
+expect key "Coin Count" 2920
+wait 0.5
+expect text dayText "Aiming Drill 6"
+click tapToStartUi
+wait 1
+expect text tutorialText "Drag to aim across the targets, then tap DONE"
+drag 540 900 900 900 0.5
+drag 900 900 200 1100 0.8
+wait 0.5
+expect key RifleSensitivity 2
+click confirmButton
+wait 1.5
+expect text levelReward "150"
+click claimPlainButton
+wait 2
+
+# Level 7, the squad drill: the runner makes for cover, the sergeant walks his inspection and gives the order
+# to fire; the dummy drops, the squad cheers and the end panel follows.
+expect scene 7
+expect key LevelNo 7
+expect key "Coin Count" 3070
+wait 0.5
+expect text dayText "Squad Drill 7"
+click tapToStartUi
+wait 4
+expect text tutorialText "The runner is in position"
+wait 4
+expect text tutorialText "Sergeant: target dummy, FIRE!"
+wait 1.5
+expect text tutorialText "Target down!"
+wait 5
+expect text levelReward "160"
+click claimPlainButton
+wait 2
+
+# Level 8, the helipad drill: the helicopter lands and the squad salutes. A hand follows the finger on the
+# parade ground and goes when it lifts.
+expect scene 8
+expect key LevelNo 8
+expect key "Coin Count" 3230
+wait 0.5
+expect text dayText "Helipad Drill 8"
+click tapToStartUi
+wait 2
+expect text tutorialText "Tap DONE when the squad has saluted"
+press 300 700
+wait 0.2
+expect shown handIndicator 300 700
+move 600 1100
+expect shown handIndicator 600 1100
+release 600 1100
+wait 0.2
+expect hidden handIndicator
+# The recruit takes the rifle from the table, then the helicopter is sent off and the recruit salutes.
+click confirmButton
+wait 1
+expect text tutorialText "The recruit takes the rifle"
+wait 4
+expect text tutorialText "Tap DONE to send the helicopter off"
+click confirmButton
+wait 4.5
+expect shown endPanel
+expect text levelReward "170"
+click claimPlainButton
+wait 2
+
+# Level 9, a boot shine again: the claim is still offered twice over, taken plainly.
+expect scene 9
+expect key LevelNo 9
+expect key "Coin Count" 3400
+wait 0.5
+expect text dayText "Boot Shine 9"
+click tapToStartUi
+wait 1
+expect text tutorialText "Tap DONE when your boots shine"
+click confirmButton
+wait 1.5
+expect text levelReward "180"
+expect text level2xRewardText "360"
+click claimPlainButton
+wait 2
+
+# Level 10, the kit layout, on the tenth reward day, which opens the second chapter. Under a frame counter
+# the finger slides the kit crate across the inspection table, out past its edge and back.
+expect scene 10
+expect key LevelNo 10
+expect key CurrentDay 10
+expect key "Coin Count" 3580
+expect text chapterNumberText "CHAPTER 2"
+expect text chapterTextAlwaysDisplay "CHAPTER 2"
+expect text dayText "Kit Layout 10"
+expect shown fpsText
+wait 0.5
+click tapToStartUi
+wait 1
+expect text tutorialText "Slide the kit crate where you want it, then tap DONE"
+drag 218 745 1000 1000 1
+drag 1000 1000 700 900 0.5
+wait 0.5
+click confirmButton
+wait 1.5
+expect text levelReward "190"
+click claimPlainButton
+wait 2
+expect scene 11
+expect key LevelNo 11
+expect key CurrentDay 11
+expect key "Coin Count" 3770
 )";
 }
 

@@ -57,7 +57,7 @@ TEST_F(DrillmoorProgramTest, TourRunsAndItsSavedStateCarriesIntoTheNextRun) {
     EXPECT_NE(first.output.find("scene load 5 \"Level 5\""), std::string::npos) << first.output;
 
     const std::string again =
-        WriteScript("again.script", "wait 3.5\nexpect scene 5\nexpect key SESSION_NUMBER 2\n");
+        WriteScript("again.script", "wait 3.5\nexpect scene 11\nexpect key SESSION_NUMBER 2\n");
     ProgramRun second = Drillmoor(Data() + " --seed 3 --script " + again);
     EXPECT_EQ(second.status, 0) << second.output;
     EXPECT_NE(second.output.find("[S=2]"), std::string::npos) << second.output;
