@@ -6,6 +6,7 @@
 
 #include "core/coin_economy_manager.h"
 #include "core/game_manager.h"
+#include "core/scene_objects.h"
 #include "core/time_manager.h"
 #include "core/ui_manager.h"
 
@@ -130,24 +131,24 @@ void UIManager::SetDailyRewardPanel() {
     for (size_t i = 0; i < dailyRewardElements.size(); ++i) {
         const int day = static_cast<int>(i);
         const DailyRewardElementInfo& tile = dailyRewardElements[i];
-        tile.dayIndicator->SetActive(day >= progress);
-        tile.claimedIndicator->SetActive(day < progress);
-        tile.currentRewardBG->SetActive(day == progress);
+        Show(tile.dayIndicator, day >= progress);
+        Show(tile.claimedIndicator, day < progress);
+        Show(tile.currentRewardBG, day == progress);
     }
 }
 
 void UIManager::EnableDailyRewardPanel() {
     Sdk::HideBanner();
-    dailyRewardClaimBtn->SetActive(hasDailyReward);
+    Show(dailyRewardClaimBtn, hasDailyReward);
     FadeIn(*dailyRewardPanel);
-    tapToStartUi->SetActive(false);
+    Show(tapToStartUi, false);
 }
 
 void UIManager::DisableDailyRewardsPanel() {
     Tween::Fade(*dailyRewardPanel, 0, kPanelFade).OnComplete([hud = Ref<UIManager>(this)] {
         if (!hud) return;
         hud->dailyRewardPanel->Owner().SetActive(false);
-        if (hud->turnOnUiOnClose) hud->tapToStartUi->SetActive(true);
+        if (hud->turnOnUiOnClose) Show(hud->tapToStartUi, true);
         if (GameManager::instance && GameManager::instance->showBanner) Sdk::ShowBanner();
     });
 }

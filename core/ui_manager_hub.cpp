@@ -7,9 +7,9 @@
 
 #include "core/breadcrumbs_handler.h"
 #include "core/game_manager.h"
+#include "core/scene_objects.h"
 #include "core/time_manager.h"
 #include "core/ui_manager.h"
-#include "core/scene_objects.h"
 
 namespace drillmoor {
 
@@ -66,16 +66,19 @@ void OpenStoreInsteadOfGunStore(UIManager& ui) {
     // Until the store is first visited, its tutorial blocks the other hub buttons.
     const bool tutorial = ui.storeTutorial;
     ui.turnOnUiOnClose = !tutorial;
-    Show(ui.storeUiBgImage, tutorial);
-    Show(ui.storeTutorialHand, tutorial);
     SetInteractable(ui.dailyRewardButtonRef, !tutorial);
     SetInteractable(ui.TrainingGroundButtonRef, !tutorial);
     SetInteractable(ui.campButtonRef, !tutorial);
     Show(ui.dailyRewardLockImage, tutorial);
     Show(ui.campRewardLockImage, tutorial);
-    if (!tutorial) Show(ui.trainingLockImage, false);
-    if (tutorial && ui.storeButton)
-        Tween::Scale(ui.storeButton->GetTransform(), 1.1f, 0.4f).SetLoops(-1, LoopMode::Yoyo);
+    if (tutorial) {
+        Show(ui.storeUiBgImage, true);
+        Show(ui.storeTutorialHand, true);
+        if (ui.storeButton)
+            Tween::Scale(ui.storeButton->GetTransform(), 1.1f, 0.4f).SetLoops(-1, LoopMode::Yoyo);
+    } else {
+        Show(ui.trainingLockImage, false);
+    }
     Open(ui.storeButton, ui.storeButtonRef, ui.storeLockImage);
     Show(ui.gunStoreButton, false);
     Show(ui.trainingGroundButton, true);
@@ -112,7 +115,7 @@ void OpenCampaignGates(UIManager& ui) {
 
 void ShowCharacter(UIManager& ui) {
     if (!ui.characterImage) return;
-    const bool male = Settings::GetInt("IsMale", 0) == 1;
+    const bool male = TypedSettings::GetBool("IsMale", false);
     const std::vector<std::string>& skins = male ? ui.characterImagesMale : ui.characterImagesFemale;
     const int skin = Settings::GetInt("SkinCustomization", 0);
     if (skin < 0 || skin >= static_cast<int>(skins.size())) {

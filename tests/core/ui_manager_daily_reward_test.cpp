@@ -71,16 +71,17 @@ TEST_F(DailyRewardTest, EachOfTheEightClaimsShowsAndGrantsItsReward) {
         int coins;
         bool jeep;
         bool medal;
+        double closesAt;  // seconds from the press until the reveal and the panel fade out
     };
     const Case cases[] = {
-        {0, "p0 2000", std::nullopt, 2000, false, false},
-        {1, "p1 GOLDEN EAGLE", std::nullopt, 0, false, false},
-        {2, "p2 Jeep UNLOCk", std::nullopt, 0, true, false},
-        {3, "p3 CONSISTENCY Medal", std::nullopt, 0, false, true},
-        {4, "p4 SNIPER", std::nullopt, 0, false, false},
-        {5, "p5 SHOTGUN", std::nullopt, 0, false, false},
-        {6, "p6 AIR BASE", "p7 10000", 10000, false, false},
-        {7, "p8 GoldenMini Gun", std::nullopt, 0, false, false},
+        {0, "p0 2000", std::nullopt, 2000, false, false, 2.75},
+        {1, "p1 GOLDEN EAGLE", std::nullopt, 0, false, false, 2},
+        {2, "p2 Jeep UNLOCk", std::nullopt, 0, true, false, 2},
+        {3, "p3 CONSISTENCY Medal", std::nullopt, 0, false, true, 2},
+        {4, "p4 SNIPER", std::nullopt, 0, false, false, 2},
+        {5, "p5 SHOTGUN", std::nullopt, 0, false, false, 2},
+        {6, "p6 AIR BASE", "p7 10000", 10000, false, false, 5.25},
+        {7, "p8 GoldenMini Gun", std::nullopt, 0, false, false, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reveal);
@@ -95,16 +96,21 @@ TEST_F(DailyRewardTest, EachOfTheEightClaimsShowsAndGrantsItsReward) {
         EXPECT_EQ(TypedSettings::GetBool("Jeep Production Unit 1 Unlocked", false), c.jeep);
         EXPECT_EQ(Settings::HasKey("BadgesUnlock"), c.medal);
         EXPECT_EQ(Settings::GetInt("Coin Count"), 200 + c.coins);
-        StepSeconds(0.6);
+        double elapsed = 0.6;
+        StepSeconds(elapsed);
         EXPECT_EQ(Reveal(), c.reveal);
         EXPECT_TRUE(ui().dailyRewardShowPanel->Owner().IsActive());
         if (c.secondReveal) {
             StepSeconds(2);
+            elapsed += 2;
             EXPECT_EQ(Reveal(), *c.secondReveal);
             EXPECT_TRUE(ui().dailyRewardShowPanel->Owner().IsActive());
         }
         EXPECT_EQ(Coins(), before);
-        StepSeconds(6);
+        StepSeconds(c.closesAt - 0.1 - elapsed);
+        EXPECT_EQ(ui().dailyRewardShowPanel->alpha, 1);
+        EXPECT_EQ(ui().dailyRewardPanel->alpha, 1);
+        StepSeconds(0.7);
         EXPECT_EQ(Coins(), before + c.coins);
         EXPECT_FALSE(ui().dailyRewardShowPanel->Owner().IsActive());
         EXPECT_FALSE(ui().dailyRewardPanel->Owner().IsActive());

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/breadcrumbs_handler.h"
 #include "core/coin_economy_manager.h"
 #include "core/game_manager.h"
 #include "core/time_manager.h"
 #include "core/ui_manager.h"
 #include "platform/runtime.h"
+#include "tests/support/breadcrumb_text.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace drillmoor {
@@ -38,12 +40,17 @@ Button* HubButton(const std::string& name, Ref<GameObject>& lockBadge, Ref<Image
 
 struct HubScene {
     bool finishedCampaign = false;
+    bool trainingGround = false;
+    bool showBanner = true;
 };
 HubScene g_scene;
 
 void BuildLevel() {
     TypedSettings::SetBool("IsRepeating", g_scene.finishedCampaign);
-    GameObject::Create("GameManager")->Add<GameManager>();
+    GameObject::Create("Breadcrumbs")->Add<BreadcrumbsHandler>();
+    auto* game = GameObject::Create("GameManager")->Add<GameManager>();
+    game->dontLoadLevel = g_scene.trainingGround;
+    game->showBanner = g_scene.showBanner;
     auto* ui = GameObject::Create("UIManager")->Add<UIManager>();
     ui->totalNoOfElementToProgres = 1;
     ui->dayText = Add<Text>("dayText");
@@ -81,6 +88,8 @@ void BuildLevel() {
     ui->camptutorialHand = Widget("camptutorialHand");
     ui->buttonBgImage = Widget("buttonBgImage");
     ui->tournamentSelectionPanel = Widget("tournamentSelectionPanel");
+    ui->challangeStoreButton = Widget("challangeStoreButton", false);
+    ui->challangeGunShopButton = Widget("challangeGunShopButton", false);
 
     ui->tapToStartUi = Widget("tapToStartUi");
     ui->dailyRewardPanel = Add<UiGroup>("dailyRewardPanel", false);
@@ -134,6 +143,13 @@ class HubTest : public engine::testing::RuntimeTest {
         runtime->SetLocalNow(now);
     }
     void MoveClock(const std::string& to) { PlayScript("clock " + to + "\n"); }
+    // What the breadcrumbs recorded from line `first` on, without their session and time prefix.
+    std::vector<std::string> CrumbsSince(size_t first) const {
+        const std::vector<std::string> lines = Journal("breadcrumb");
+        std::vector<std::string> texts;
+        for (size_t i = first; i < lines.size(); ++i) texts.push_back(BreadcrumbText(lines[i]));
+        return texts;
+    }
     UIManager& ui() { return *UIManager::instance; }
     bool RewardPanelOpen() { return ui().dailyRewardPanel->Owner().IsActive(); }
 
@@ -213,6 +229,37 @@ TEST_F(HubTest, HubButtonsOpenByCampaignProgress) {
     }
 }
 
+// The training ground's start screen offers the store it has reached, and never the campaign's hub or reward.
+TEST_F(HubTest, TheTrainingGroundOffersTheGunShopBeforeLevel29AndTheStoreFromThenOn) {
+    for (int levelNo : {28, 29}) {
+        SCOPED_TRACE(levelNo);
+        runtime = std::make_unique<Runtime>(Options());
+        g_scene.trainingGround = true;
+        Open(levelNo);
+        EXPECT_EQ(ui().challangeGunShopButton->IsActive(), levelNo < 29);
+        EXPECT_EQ(ui().challangeStoreButton->IsActive(), levelNo >= 29);
+        EXPECT_FALSE(RewardPanelOpen());
+        EXPECT_FALSE(ui().hasDailyReward);
+        EXPECT_EQ(GateOf(*ui().storeButtonRef, *ui().storeLockImage), kUntouched);
+        EXPECT_EQ(GateOf(*ui().gunStoreButtonRef, *ui().gunStoreLockImage), kUntouched);
+    }
+}
+
+TEST_F(HubTest, TheRewardPanelPutsTheBannerAwayAndItsCloseBringsItBackWhereTheSceneShowsOne) {
+    for (bool showBanner : {true, false}) {
+        SCOPED_TRACE(showBanner);
+        runtime = std::make_unique<Runtime>(Options());
+        g_scene.showBanner = showBanner;
+        Open(3);
+        ASSERT_TRUE(RewardPanelOpen());
+        EXPECT_FALSE(runtime->sdk().BannerVisible());
+        ui().DisableDailyRewardsPanel();
+        StepSeconds(0.6);
+        EXPECT_FALSE(RewardPanelOpen());
+        EXPECT_EQ(runtime->sdk().BannerVisible(), showBanner);
+    }
+}
+
 TEST_F(HubTest, ClosingTheRewardDuringTheStoreTutorialKeepsTheTapToStartHidden) {
     Open(29);
     ui().DisableDailyRewardsPanel();
@@ -226,20 +273,26 @@ TEST_F(HubTest, HubButtonsLoadTheirSideScenes) {
         const char* what;
         void (UIManager::*press)();
         const char* scene;
+        std::vector<std::string> crumbs;
     };
     const Case cases[] = {
-        {"camp", &UIManager::OnClickCampButton, "Ideals V3"},
-        {"store", &UIManager::OnClickStoreButton, "Store 2"},
-        {"gun store", &UIManager::OnClickGunStoreButton, "Gun Store"},
-        {"training ground", &UIManager::OnclickTrainingGround, "Training Ground"},
+        {"camp", &UIManager::OnClickCampButton, "Ideals V3", {"QZ_DEBUG:: UIManager: LoadIdleScene"}},
+        {"store", &UIManager::OnClickStoreButton, "Store 2", {"QZ_DEBUG:: UIManager: LoadStoreScene"}},
+        {"gun store",
+         &UIManager::OnClickGunStoreButton,
+         "Gun Store",
+         {"QZ_DEBUG:: UIManager: LoadStoreScene"}},
+        {"training ground", &UIManager::OnclickTrainingGround, "Training Ground", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         runtime = std::make_unique<Runtime>(Options());
         Open(12);
+        const size_t before = Journal("breadcrumb").size();
         (ui().*c.press)();
         StepFrames(1);
         EXPECT_EQ(Scenes::Active().name, c.scene);
+        EXPECT_EQ(CrumbsSince(before), c.crumbs);
     }
 }
 
@@ -257,11 +310,17 @@ TEST_F(HubTest, TheFirstStoreVisitEndsTheStoreTutorialForGood) {
 TEST_F(HubTest, GotoMainGameLoadsTheStoredCampaignScene) {
     Open(12);
     Settings::SetInt("LevelNo", 2);
+    size_t before = Journal("breadcrumb").size();
     ui().GotoMainGame();
+    EXPECT_EQ(CrumbsSince(before),
+              std::vector<std::string>{"QZ_DEBUG:: UIManager: LoadScene -> SceneIndex = 2"});
     StepFrames(1);
     EXPECT_EQ(Scenes::Active().name, "Level 2");
     Settings::DeleteKey("LevelNo");
+    before = Journal("breadcrumb").size();
     ui().GotoMainGame();  // with no level stored, the campaign starts at scene 1
+    EXPECT_EQ(CrumbsSince(before),
+              std::vector<std::string>{"QZ_DEBUG:: UIManager: LoadScene -> SceneIndex = 1"});
     StepFrames(1);
     EXPECT_EQ(Scenes::Active().name, "Level");
 }
@@ -275,6 +334,36 @@ TEST_F(HubTest, TheFirstStartShowsSoundAndVibrationOnAndThePlayersSoldier) {
     EXPECT_EQ(Audio::Volume(), 1.f);
     EXPECT_TRUE(Haptics::IsEnabled());
     EXPECT_EQ(ui().characterImage->sprite, "male 1");
+}
+
+TEST_F(HubTest, TheStartScreenShowsThePlayersSoldierInTheChosenSkin) {
+    struct Case {
+        const char* what;
+        std::optional<int> isMale;
+        int skin;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"a male recruit", 1, 1, "male 1"},
+        {"a female recruit", 0, 1, "female 1"},
+        {"nothing chosen yet", std::nullopt, 0, "female 0"},
+        {"only 1 reads as male", 2, 0, "female 0"},
+        {"a skin without a picture leaves the picture alone", 1, 5, "scene picture"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        runtime = std::make_unique<Runtime>(Options());
+        if (c.isMale) Settings::SetInt("IsMale", *c.isMale);
+        Settings::SetInt("SkinCustomization", c.skin);
+        runtime->SetBuildList(Game());
+        runtime->Start(1);
+        ui().characterImage->sprite = "scene picture";
+        StepFrames(2);
+        EXPECT_EQ(ui().characterImage->sprite, c.picture);
+        const std::vector<std::string> log = LogLines();
+        EXPECT_EQ(std::count(log.begin(), log.end(), "Error: UIManager: no character picture for skin 5"),
+                  c.skin == 5 ? 1 : 0);
+    }
 }
 
 // A level HUD that holds none of the hub (a bare test level) still restores the player's sound and vibration.
@@ -296,6 +385,23 @@ TEST_F(HubTest, AHudWithoutTheHubsWidgetsStillRestoresSoundAndVibration) {
         EXPECT_FALSE(Haptics::IsEnabled());
         EXPECT_FALSE(ui().hasDailyReward);
     }
+}
+
+TEST_F(HubTest, ADueRewardOpensAndClosesInALevelWhosePanelHasNeitherClaimButtonNorOverlay) {
+    Settings::SetInt("LevelNo", 3);
+    StartScene([] {
+        auto* ui = GameObject::Create("UIManager")->Add<UIManager>();
+        ui->totalNoOfElementToProgres = 1;
+        ui->coinCount = Add<Text>("coinCount");
+        ui->coinPanel = Add<UiRect>("coinPanel");
+        ui->dailyRewardPanel = Add<UiGroup>("dailyRewardPanel", false);
+    });
+    StepFrames(2);
+    EXPECT_TRUE(ui().hasDailyReward);
+    EXPECT_TRUE(RewardPanelOpen());
+    ui().DisableDailyRewardsPanel();
+    StepSeconds(0.6);
+    EXPECT_FALSE(RewardPanelOpen());
 }
 
 TEST_F(HubTest, TheRateUsPromptShowsOnEveryStartAtLevelSeven) {

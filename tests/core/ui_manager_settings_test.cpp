@@ -180,10 +180,21 @@ TEST_F(SettingsTest, SoundAndVibrationSwitchesFlipTheirLookAndAreStored) {
     EXPECT_TRUE(TypedSettings::GetBool("IsSoundOn", false));
 }
 
+TEST_F(SettingsTest, TheFirstFrameShowsTheStoredSwitchesOff) {
+    TypedSettings::SetBool("IsSoundOn", false);
+    TypedSettings::SetBool("IsVibrationOn", false);
+    Open();
+    EXPECT_FALSE(ui().isSoundOn);
+    EXPECT_FALSE(ui().isVibrationOn);
+    EXPECT_EQ(ui().soundImage->sprite, "sound off");
+    EXPECT_EQ(ui().soundToggleCircle->Position().x, ui().soundOffTransform->Position().x);
+    EXPECT_EQ(ui().vibrationImage->sprite, "vibration off");
+    EXPECT_EQ(ui().vibrationToggleCircle->Position().x, ui().vibrationOffTransform->Position().x);
+}
+
 TEST_F(SettingsTest, SensitivitiesLoadWithTheirDefaultsOrTheStoredValue) {
     Settings::SetFloat("SniperSensitivity", 4.5f);
     Open();
-    ui().SetSliderValue();
     EXPECT_EQ(ui().pistolSliderText->text, "2.00");
     EXPECT_EQ(ui().sniperSliderText->text, "4.50");
     EXPECT_EQ(ui().sniperSlider->Value(), 4.5f);
@@ -196,7 +207,6 @@ class SensitivityPanelTest : public SettingsTest {
   protected:
     void SetUp() override {
         Open();
-        ui().SetSliderValue();
         ui().sliderAction.Add(&Saved);
         saved = 0;
         ui().OnClickSettingButton();
