@@ -11,9 +11,11 @@
 namespace drillmoor {
 
 namespace {
+constexpr float kWalkInStartDelay = 1.5f;
 constexpr float kBubblePop = 0.15f;
 constexpr float kOpeningPop = 0.25f;
 constexpr float kSilentLineWait = 2;
+constexpr float kAutoSkipWait = 1;
 constexpr float kNextBlockDelay = 0.5f;
 constexpr float kChoiceGrow = 0.15f;
 constexpr float kChoiceShrink = 0.25f;
@@ -40,15 +42,15 @@ void DialougeManager::OnDeactivated() {
 
 void DialougeManager::OnFirstFrame() {
     if (haveStartDelayInCornalMovement)
-        Schedule("MoveToTargetPlace", 1.5f, &DialougeManager::MoveToTargetPlace);
+        Schedule("MoveToTargetPlace", kWalkInStartDelay, &DialougeManager::MoveToTargetPlace);
     else
         MoveToTargetPlace();
     startEvent.Fire();
     Schedule("StartDelayEvents", delayTime, [this] { startDelayEvents.Fire(); });
 }
 
-void DialougeManager::ScaleBubble(float to, float seconds, float delay) {
-    Tween::Scale(chatBubble->GetTransform(), to, seconds).SetEase(Ease::Linear).SetDelay(delay);
+Tween DialougeManager::ScaleBubble(float to, float seconds, float delay) {
+    return Tween::Scale(chatBubble->GetTransform(), to, seconds).SetEase(Ease::Linear).SetDelay(delay);
 }
 
 float DialougeManager::VoiceLength() const {
@@ -67,9 +69,9 @@ void DialougeManager::MoveToTargetPlace() {
 }
 
 void DialougeManager::ArrivedAtTarget() {
-    Tween::Scale(chatBubble->GetTransform(), 1, kBubblePop).SetEase(Ease::Linear).OnComplete([this] {
+    ScaleBubble(1, kBubblePop).OnComplete([this] {
         if (endRotation)
-            Tween::RotateTo(Colonel->GetTransform(), targetPos->Rotation(), 0.1f).SetEase(Ease::Linear);
+            Tween::RotateTo(Colonel->GetTransform(), targetPos->Rotation(), kTurn).SetEase(Ease::Linear);
         AfterArrivalPop();
     });
 }
@@ -156,7 +158,8 @@ void DialougeManager::EndOfBlock() {
     const Dialouges& block = CurrentBlock();
     const float voice = VoiceLength();
     if (block.AutoSkip) {
-        const float wait = !block.AutoSkipafterDialougeOver ? 1 : (voice > 0 ? voice : kSilentLineWait);
+        const float wait =
+            !block.AutoSkipafterDialougeOver ? kAutoSkipWait : (voice > 0 ? voice : kSilentLineWait);
         NextDialogueDelay(wait);
     } else if (block.isPopUP || block.isMedalPopUp) {
         ScaleBubble(0, kBubblePop, voice);
@@ -176,7 +179,7 @@ void DialougeManager::ShowReplyButtons() {
     const auto show = [this] {
         const Dialouges& block = CurrentBlock();
         UIManager::instance->TurnOnChatButtons(block.ButtonText1, block.ButtonText2, kChoiceGrow,
-                                               audioSource ? VoiceLength() : 0);
+                                               VoiceLength());
     };
     if (!haveDelayInChatBubble) {
         show();

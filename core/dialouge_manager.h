@@ -136,7 +136,7 @@ class DialougeManager : public Behaviour {
     void EndConversation();
     void WalkOff();
     void SecondCharacterArrived();
-    void ScaleBubble(float to, float seconds, float delay = 0);
+    Tween ScaleBubble(float to, float seconds, float delay = 0);
     // Length of the clip the voice source holds; 0 without one.
     float VoiceLength() const;
     std::string LineText(const Dialouges& block, int line, bool female) const;

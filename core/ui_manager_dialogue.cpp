@@ -55,6 +55,10 @@ void UIManager::TurnOnChatButtons(const std::string& button1, const std::string&
 }
 
 void UIManager::TurnOffChatButtons(float speed) {
+    // One answer per offer: a second press while the panel shrinks would take the reply again and skip a
+    // block.
+    narrativeButton1->interactable = false;
+    narrativeButton2->interactable = false;
     ScalePanel(*buttonsPanel, 0, speed);
     GameObject* pressed = UiPointer::SelectedObject();
     if (!pressed) return;

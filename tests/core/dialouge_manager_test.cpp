@@ -55,6 +55,16 @@ Dialouges Block(const std::string& line, const AudioClip* voice = &kVoice1) {
     return block;
 }
 
+// The speaker starts at the origin and walks to z = 4 in 1 s, the bubble still shut.
+void WalkIn(DialougeManager& d) {
+    d.removeNameFromFirstDialouge = true;
+    d.Colonel = &d.anim->Owner();
+    d.targetPos = &GameObject::Create("targetPos")->GetTransform();
+    d.targetPos->SetPosition({0, 0, 4});
+    d.speed = 1;
+    d.chatBubble->GetTransform().SetLocalScale(Vector3::Zero());
+}
+
 // A level holding the HUD widgets the dialogue drives and one conversation, the bubble already open so the
 // first line shows on the first frame.
 class DialogueTest : public engine::testing::RuntimeTest {
@@ -221,19 +231,60 @@ TEST_F(DialogueTest, MissingClipKeepsThePreviousVoiceWithoutReplayingIt) {
 // --- Walk-in and opening
 
 TEST_F(DialogueTest, SpeakerWalksInBeforeTheFirstLine) {
-    Play({Block("At ease")}, [](DialougeManager& d) {
-        d.removeNameFromFirstDialouge = true;
-        d.Colonel = &d.anim->Owner();
-        d.targetPos = &GameObject::Create("targetPos")->GetTransform();
-        d.targetPos->SetPosition({0, 0, 4});
-        d.speed = 1;
-        d.chatBubble->GetTransform().SetLocalScale(Vector3::Zero());
-    });
+    Play({Block("At ease")}, WalkIn);
     StepFrames(2);
     EXPECT_EQ(talk().anim->StateName(), "Walk");
     EXPECT_NEAR(UntilBubble("At ease"), 1 + 0.15, kSlack);
     EXPECT_EQ(talk().anim->StateName(), "Armature|Idle");
     EXPECT_NEAR(talk().Colonel->GetTransform().Position().z, 4, 1e-3);
+}
+
+TEST_F(DialogueTest, StartEventsFireAndTheWalkInWaitsWhenAskedTo) {
+    int started = 0;
+    int delayed = 0;
+    Play({Block("At ease")}, [&](DialougeManager& d) {
+        WalkIn(d);
+        d.haveStartDelayInCornalMovement = true;
+        d.startEvent.Add([&] { ++started; });
+        d.startDelayEvents.Add([&] { ++delayed; });
+        d.delayTime = 1;
+    });
+    StepFrames(2);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(delayed, 0);
+    EXPECT_NE(talk().anim->StateName(), "Walk");
+    StepSeconds(1);
+    EXPECT_EQ(delayed, 1);
+    EXPECT_NE(talk().anim->StateName(), "Walk");
+    StepSeconds(0.5);
+    EXPECT_EQ(talk().anim->StateName(), "Walk");
+    const std::optional<double> shown = When([&] { return Bubble() == "At ease"; });
+    ASSERT_TRUE(shown);
+    EXPECT_NEAR(*shown, 1.5 + 1 + 0.15, kSlack);
+    EXPECT_EQ(started, 1);
+}
+
+TEST_F(DialogueTest, OnArrivalTheSpeakerTurnsAndPlaysHisStateAndTheReactionFollows) {
+    Animator* recruit = nullptr;
+    Play({Block("At ease")}, [&](DialougeManager& d) {
+        WalkIn(d);
+        d.targetPos->SetLocalEulerAngles({0, 180, 0});
+        d.endRotation = true;
+        d.extraAnimation = true;
+        d.animationName = "Salute";
+        recruit = GameObject::Create("recruit")->Add<Animator>();
+        d.reactionAnimatior = recruit;
+        d.reactionAnimationName = "SaluteBack";
+        d.delayReactionAnimation = 1;
+    });
+    ASSERT_TRUE(When([&] { return Bubble() == "At ease"; }));
+    EXPECT_EQ(talk().anim->StateName(), "Salute");
+    StepSeconds(0.95);
+    EXPECT_NE(recruit->StateName(), "SaluteBack");
+    StepSeconds(0.1);
+    EXPECT_EQ(recruit->StateName(), "SaluteBack");
+    EXPECT_LT(Quaternion::Angle(talk().Colonel->GetTransform().Rotation(), talk().targetPos->Rotation()),
+              0.5f);
 }
 
 TEST_F(DialogueTest, WithoutWalkInTheBubblePopsBeforeTheFirstLine) {
@@ -367,6 +418,7 @@ struct NameCase {
     bool nameAtEnd;
     const char* firstLine;
     const char* secondLine;
+    bool gendered = false;
 };
 
 class NamePrefixTest : public DialogueTest, public ::testing::WithParamInterface<NameCase> {};
@@ -379,6 +431,11 @@ TEST_P(NamePrefixTest, FirstLineAndNamedLines) {
     Dialouges second = Block("Well done");
     second.characterName = c.characterName;
     second.characterNameAtEnd = c.nameAtEnd;
+    if (c.gendered) {
+        second.hasAGenderChoice = true;
+        second.femaledialougeString = {"Well done, miss"};
+        second.femaldialogsAudio = {&kVoice1};
+    }
     Play({first, second}, [&](DialougeManager& d) { d.removeNameFromFirstDialouge = c.removeNameFromFirst; });
     StepFrames(1);
     EXPECT_EQ(Bubble(), c.firstLine);
@@ -394,7 +451,9 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"NamePrefixed", "Ava", false, true, false, "Welcome Ava Attention", "Welcome Ava Well done"},
         NameCase{"NameAtEnd", "Ava", false, true, true, "Welcome Ava Attention", "Well done Ava"},
         NameCase{"NameAtEndWithoutSelectedName", std::nullopt, false, true, true, "Welcome  Attention",
-                 "Well done "}),
+                 "Well done "},
+        NameCase{"GenderedLineCarriesNoName", "Ava", false, true, false, "Welcome Ava Attention",
+                 "Well done, miss", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Replies
@@ -471,6 +530,20 @@ TEST_F(DialogueTest, ReplyButtonsWaitForTheChatBubbleDelay) {
     EXPECT_NEAR(*offered, 2 + 1 + 0.15, kSlack);
 }
 
+TEST_F(DialogueTest, OnlyTheFirstRepliesSkipTheChatBubbleDelay) {
+    Play({Block("Ready?"), Block("Sure?")}, [](DialougeManager& d) { d.delayInChatBubble = 2; });
+    const std::optional<double> first = When([&] { return ButtonsOffered(); });
+    ASSERT_TRUE(first);
+    EXPECT_NEAR(*first, 1 + 0.15, kSlack);
+    Reply(0);
+    ASSERT_TRUE(When([&] { return Bubble() == "Sure?"; }));
+    const double shown = Time::Now();
+    EXPECT_FALSE(ButtonsOffered());
+    const std::optional<double> second = When([&] { return ButtonsOffered(); });
+    ASSERT_TRUE(second);
+    EXPECT_NEAR(*second - shown, 2 + 1 + 0.15, kSlack);
+}
+
 // Reply 1 in block 0, reply 0 in block 1: block 2 still talks angrily.
 TEST_F(DialogueTest, NegativeReplyIsStickyForAngryBlocks) {
     Dialouges angry = Block("You again");
@@ -499,6 +572,35 @@ TEST_F(DialogueTest, AngryBlockTalksNormallyWithoutANegativeReply) {
     EXPECT_TRUE(talk().anim->GetTrigger("Talk"));
     EXPECT_FALSE(talk().anim->GetTrigger("AngryTalk"));
 }
+
+struct TriggerCase {
+    const char* name;
+    int reply;  // taken in the block before
+    bool angryBlock;
+    const char* trigger;
+};
+
+class SpecialTriggerTest : public DialogueTest, public ::testing::WithParamInterface<TriggerCase> {};
+
+TEST_P(SpecialTriggerTest, SpecialTalkUnlessAngered) {
+    Dialouges special = Block("Eyes front");
+    special.specialAnimationToPlay = true;
+    special.animationTriggerToBePlayed = "Point";
+    special.playAngryAnimation = GetParam().angryBlock;
+    Play({Block("First"), special});
+    StepSeconds(1.5);
+    Reply(GetParam().reply);
+    talk().anim->ResetTrigger("Talk");
+    ASSERT_TRUE(When([&] { return Bubble() == "Eyes front"; }));
+    for (const char* trigger : {"Talk", "AngryTalk", "Point"})
+        EXPECT_EQ(talk().anim->GetTrigger(trigger), std::string(trigger) == GetParam().trigger) << trigger;
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogue, SpecialTriggerTest,
+                         ::testing::Values(TriggerCase{"Calm", 0, true, "Point"},
+                                           TriggerCase{"AngeredAngryBlock", 1, true, "AngryTalk"},
+                                           TriggerCase{"AngeredCalmBlock", 1, false, "Point"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DialogueTest, EachLineNamesItsOwnSpeakerWithMultipleAnimators) {
     std::vector<Animator*> speakers;
@@ -593,6 +695,29 @@ TEST_F(DialogueTest, MedalPopUpOpensWhenTheVoiceEnds) {
     StepSeconds(0.4);
     EXPECT_FLOAT_EQ(ui().PopUpMedalsPanel->GetTransform().LocalScale().x, 1);
     EXPECT_TRUE(ui().medalPanelButton->interactable);
+}
+
+// Unlike the end events, the punishment list neither turns the subtitle off nor ends anything.
+TEST_F(DialogueTest, PunishmentEventsPlayAsATimedListAndNothingElse) {
+    std::vector<double> firedAt;
+    Dialouges medal = Block("Take this");
+    medal.isMedalPopUp = true;
+    Play({medal}, [&](DialougeManager& d) {
+        for (float delay : {1.f, 0.5f}) {
+            DelayEvent entry;
+            entry.delayTime = delay;
+            entry.DelayEvents.Add([&] { firedAt.push_back(Time::Now()); });
+            d.PunishmentLevelEvents.push_back(entry);
+        }
+    });
+    StepFrames(1);
+    const double from = Time::Now();
+    talk().CallPunishmentEvents();
+    StepSeconds(2);
+    ASSERT_EQ(firedAt.size(), 2u);
+    EXPECT_NEAR(firedAt[0] - from, 1, kSlack);
+    EXPECT_NEAR(firedAt[1] - from, 1.5, kSlack);
+    EXPECT_FLOAT_EQ(ui().subtitleUi->GetTransform().LocalScale().x, 1);
 }
 
 class EndEventsTest : public DialogueTest, public ::testing::WithParamInterface<bool> {};
@@ -692,6 +817,43 @@ TEST_F(DialogueTest, NarrationEndsInAWalkOff) {
     EXPECT_NEAR(second->GetTransform().Position().z, 5, 1e-3);
     StepSeconds(1);
     EXPECT_NEAR(talk().anim->GetTransform().Position().x, 10, 1e-3);
+}
+
+// A narration block with a choice offers its replies at the walk-off, against the countdown.
+TEST_F(DialogueTest, NarrationWithAChoiceOffersTheRepliesAtTheWalkOff) {
+    int taken = 0;
+    Dialouges block = Block("Follow me");
+    block.choiceOption = true;
+    block.buttonEvents[0].Add([&] { ++taken; });
+    Play({block, Block("Chosen")}, [](DialougeManager& d) {
+        d.isItMidLevelNarration = true;
+        d.timeForChoice = 2;
+    });
+    StepSeconds(2.45);
+    EXPECT_FALSE(ButtonsOffered());
+    EXPECT_EQ(ui().chatButton1->text, "");
+    const std::optional<double> offered = When([&] { return ButtonsOffered(); });
+    ASSERT_TRUE(offered);
+    EXPECT_NEAR(*offered, 2.5 + 1 + 0.15, kSlack);
+    EXPECT_EQ(ui().chatButton1->text, "Yes sir");
+    EXPECT_TRUE(ui().choiceFilledImage->IsActiveSelf());
+    const std::optional<double> ranOut = When([&] { return taken == 1; });
+    ASSERT_TRUE(ranOut);
+    EXPECT_NEAR(*ranOut, 2.5 + 1 + 2, kSlack);
+}
+
+TEST_F(DialogueTest, NarrationWithoutASpeakerAnimatorEndsAtItsLastLine) {
+    Dialouges block = Block("Follow me");
+    block.choiceOption = true;
+    Play({block, Block("Never shown")}, [](DialougeManager& d) {
+        d.isItMidLevelNarration = true;
+        d.anim = nullptr;
+        d.timeForChoice = 2;
+    });
+    StepSeconds(8);
+    EXPECT_FALSE(ButtonsOffered());
+    EXPECT_FALSE(ui().choiceFilledImage->IsActiveSelf());
+    EXPECT_EQ(talk().collectionIndex, 0);
 }
 
 }  // namespace

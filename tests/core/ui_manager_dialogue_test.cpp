@@ -176,6 +176,25 @@ TEST_F(DialogueHudTest, PressedChoiceLeavesTheSubtitleWhenAnswersAreNotShown) {
     EXPECT_EQ(block().buttonText->text, "Sir, yes sir");
 }
 
+TEST_F(DialogueHudTest, AChoicePressedTwiceWhileItShrinksAnswersOnce) {
+    int answers = 0;
+    ui().narrativeButton1->onClick.Add([&answers] { ++answers; });
+    OfferReplies();
+    Click("narrativeButton1");
+    Click("narrativeButton1");
+    EXPECT_EQ(answers, 1);
+    OfferReplies();
+    Click("narrativeButton1");
+    EXPECT_EQ(answers, 2);
+}
+
+TEST_F(DialogueHudTest, PressedChoiceWithoutAConversationIsOnlyTheSubtitle) {
+    GameManager::instance->activeDialogueScript = nullptr;
+    OfferReplies();
+    Click("narrativeButton1");
+    EXPECT_EQ(ui().subtitleText->text, "Sir, yes sir");
+}
+
 TEST_F(DialogueHudTest, ClosingTheChoicesWithNothingSelectedOnlyShrinksThem) {
     ui().subtitleText->text = "before";
     OfferReplies();
