@@ -2,9 +2,9 @@
 
 #include "core/game_manager.h"
 #include "core/input_manager.h"
+#include "core/scene_objects.h"
 #include "core/ui_manager.h"
 #include "progression/rank_and_unlock_ui.h"
-#include "core/scene_objects.h"
 
 namespace drillmoor {
 

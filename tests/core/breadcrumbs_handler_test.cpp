@@ -10,6 +10,7 @@
 
 #include "core/non_distructable_script.h"
 #include "platform/runtime.h"
+#include "tests/support/breadcrumb_text.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace drillmoor {
@@ -27,11 +28,6 @@ BuildList BootThenLevel() {
     });
     builds.AddScene("Level", [] {});
     return builds;
-}
-
-// What a line says after its "VX_DEBUG:: [S=n][stamp]: " prefix.
-std::string TextOf(const std::string& line) {
-    return line.substr(line.find("]: ") + 3);
 }
 
 // Counts the handlers on every event the handler listens to.
@@ -140,7 +136,7 @@ TEST_F(BreadcrumbsHandlerTest, AnUncaughtExceptionIsForwardedOnceWithItsText) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].rfind("VX_DEBUG:: [S=1][", 0), 0u) << lines[0];
     EXPECT_EQ(
-        TextOf(lines[0]),
+        BreadcrumbText(lines[0]),
         "HandleException:: Type = Exception, Exception = Routine stopped by an exception: magazine count "
         "went negative, StackTrace = ");
 }
@@ -169,9 +165,10 @@ TEST_F(BreadcrumbsHandlerTest, ReloadingTheBootSceneKeepsTheSessionAndLogsEachEv
     runtime->SetFocus(false);
     const std::vector<std::string> lines = Breadcrumbs();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(TextOf(lines[0]), "KPWCore_OnNewKPWSessionEvent");
-    EXPECT_EQ(TextOf(lines[1]), "HandleException:: Type = Error, Exception = CalledThisFun, StackTrace = ");
-    EXPECT_EQ(TextOf(lines[2]), "OnApplicationFocus -> hasFocus = False");
+    EXPECT_EQ(BreadcrumbText(lines[0]), "KPWCore_OnNewKPWSessionEvent");
+    EXPECT_EQ(BreadcrumbText(lines[1]),
+              "HandleException:: Type = Error, Exception = CalledThisFun, StackTrace = ");
+    EXPECT_EQ(BreadcrumbText(lines[2]), "OnApplicationFocus -> hasFocus = False");
 }
 
 TEST_F(BreadcrumbsHandlerTest, ADestroyedHandlerLeavesNoSubscriptionBehind) {
@@ -213,7 +210,7 @@ TEST_F(BreadcrumbsSessionTest, EachLaunchIsTheNextSession) {
     EXPECT_EQ(Launch().rfind("VX_DEBUG:: [S=1][", 0), 0u);
     const std::string second = Launch();
     EXPECT_EQ(second.rfind("VX_DEBUG:: [S=2][", 0), 0u) << second;
-    EXPECT_EQ(TextOf(second), "QZ_DEBUG:: LoadScene: Started");
+    EXPECT_EQ(BreadcrumbText(second), "QZ_DEBUG:: LoadScene: Started");
 }
 
 }  // namespace

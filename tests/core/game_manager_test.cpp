@@ -12,6 +12,7 @@
 #include "core/level_info.h"
 #include "core/ui_manager.h"
 #include "platform/runtime.h"
+#include "tests/support/breadcrumb_text.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace drillmoor {
@@ -61,11 +62,6 @@ void BuildLevel(const LevelSetup& setup, const LevelPrefabScript& table) {
     gm->showBanner = setup.showBanner;
 }
 
-// What a breadcrumb says after its "VX_DEBUG:: [S=n][stamp]: " prefix.
-std::string TextOf(const std::string& line) {
-    return line.substr(line.find("]: ") + 3);
-}
-
 int CountOf(const std::vector<std::string>& lines, const std::string& line) {
     return static_cast<int>(std::count(lines.begin(), lines.end(), line));
 }
@@ -111,7 +107,7 @@ class GameManagerTest : public engine::testing::RuntimeTest {
     std::vector<std::string> CrumbsSince(size_t first) const {
         const std::vector<std::string> lines = Journal("breadcrumb");
         std::vector<std::string> texts;
-        for (size_t i = first; i < lines.size(); ++i) texts.push_back(TextOf(lines[i]));
+        for (size_t i = first; i < lines.size(); ++i) texts.push_back(BreadcrumbText(lines[i]));
         return texts;
     }
     int Interstitials() const { return CountOf(Journal("ad"), "interstitial \"postLevel\" shown"); }

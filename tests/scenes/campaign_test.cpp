@@ -22,6 +22,7 @@
 #include "scenes/campaign_levels.h"
 #include "scenes/scene_resources.h"
 #include "tests/scenes/campaign_run.h"
+#include "tests/support/breadcrumb_text.h"
 
 namespace drillmoor::testing {
 namespace {
@@ -33,15 +34,10 @@ std::string ScenarioScript(const std::string& name) {
     return text.str();
 }
 
-// What a breadcrumb says after its "VX_DEBUG:: [S=n][time]: " stamp.
-std::string Said(const std::string& breadcrumb) {
-    return breadcrumb.substr(breadcrumb.find("]: ") + 3);
-}
-
 // What the game said next after the first breadcrumb that says `text`; empty when there is none.
 std::string SaidAfter(const std::vector<std::string>& breadcrumbs, const std::string& text) {
     for (size_t i = 0; i + 1 < breadcrumbs.size(); ++i)
-        if (Said(breadcrumbs[i]) == text) return Said(breadcrumbs[i + 1]);
+        if (BreadcrumbText(breadcrumbs[i]) == text) return BreadcrumbText(breadcrumbs[i + 1]);
     return {};
 }
 
@@ -85,7 +81,8 @@ enum class Kind { Plain, Staged, Overlay };
 // Which demo level the running scene is, by the managers it holds.
 std::optional<Kind> KindOfRunningLevel() {
     if (!GameManager::instance || !UIManager::instance || !InputManager::instance) return std::nullopt;
-    if (!UIManager::instance->tapToStartUi || !UIManager::instance->tapToStartUi->GetInParent<StartingSequeance>())
+    if (!UIManager::instance->tapToStartUi ||
+        !UIManager::instance->tapToStartUi->GetInParent<StartingSequeance>())
         return std::nullopt;
     const LevelManager* stages = LevelManager::instance.Get();
     if (!stages) return Kind::Plain;
