@@ -1,5 +1,6 @@
 #include "core/leader_board_tournament.h"
 
+#include "core/scene_objects.h"
 #include "core/training_time.h"
 #include "core/ui_manager.h"
 
@@ -9,21 +10,10 @@ namespace {
 constexpr float kSwapSeconds = 0.25f;
 constexpr float kStepSeconds = 0.3f;
 
-void Show(const Ref<Text>& text, const std::string& value) {
-    if (text) text->text = value;
-}
-
 void ShowCup(const Ref<Image>& cup, bool shown, const std::string& sprite = {}) {
     if (!cup) return;
     cup->Owner().SetActive(shown);
     if (shown) cup->sprite = sprite;
-}
-
-// Swaps the heights of two rows on screen.
-void SwapHeights(Transform& a, Transform& b) {
-    const float aY = a.LocalPosition().y;
-    Tween::MoveLocalAxis(a, Axis::Y, b.LocalPosition().y, kSwapSeconds);
-    Tween::MoveLocalAxis(b, Axis::Y, aY, kSwapSeconds);
 }
 }  // namespace
 
@@ -59,7 +49,7 @@ void LeaderBoardTournament::CupInformation() {
     // A slower retry keeps the stored best, and the stored best is judged again.
     if (t.timeFloat <= 0 || playertime <= t.timeFloat) {
         t.time = TrainingTime::TimeText(playertime);
-        Show(t.timeText, t.time);
+        ShowText(t.timeText, t.time);
         t.timeFloat = playertime;
         Settings::SetString(t.timeSavingInfo, t.time);
         Settings::SetFloat(t.timeFloatSavingInfo, t.timeFloat);
@@ -84,13 +74,13 @@ void LeaderBoardTournament::CupInformation() {
 }
 
 void LeaderBoardTournament::SetRandomInfo() {
-    if (successBool) Show(pointsText, TrainingTime::TimeText(playertime));
-    Show(playerRankText, Format::Int(playerRankInLeaderBoard));
+    if (successBool) ShowText(pointsText, TrainingTime::TimeText(playertime));
+    ShowText(playerRankText, Format::Int(playerRankInLeaderBoard));
     for (LeaderBoardInformation& row : leaderBoardList) {
-        Show(row.timeText, TrainingTime::TimeText(row.time));
-        Show(row.playerNameText, row.name);
+        ShowText(row.timeText, TrainingTime::TimeText(row.time));
+        ShowText(row.playerNameText, row.name);
         if (row.countryImage) row.countryImage->sprite = row.countrySprite;
-        Show(row.rankText, Format::Int(row.rankInLeaderBoard));
+        ShowText(row.rankText, Format::Int(row.rankInLeaderBoard));
     }
     if (!UIManager::instance) return;
     const UIManager& ui = *UIManager::instance;
@@ -104,12 +94,12 @@ Routine LeaderBoardTournament::MovePlayerRank() {
     for (int i = static_cast<int>(leaderBoardList.size()) - 1; i >= 0 && playertime < leaderBoardList[i].time;
          --i) {
         LeaderBoardInformation& row = leaderBoardList[i];
-        if (row.playerTransform && playerTransform) SwapHeights(*row.playerTransform, *playerTransform);
+        SwapHeights(row.playerTransform, playerTransform, kSwapSeconds);
         ++row.rankInLeaderBoard;
-        Show(row.rankText, Format::Int(row.rankInLeaderBoard));
-        if (successBool) Show(pointsText, TrainingTime::TimeText(playertime));
+        ShowText(row.rankText, Format::Int(row.rankInLeaderBoard));
+        if (successBool) ShowText(pointsText, TrainingTime::TimeText(playertime));
         --playerRankInLeaderBoard;
-        Show(playerRankText, Format::Int(playerRankInLeaderBoard));
+        ShowText(playerRankText, Format::Int(playerRankInLeaderBoard));
         currentMovedPosition = i;
         if (ui) ShowCupsForRank(*ui);
         co_await Wait(kStepSeconds);

@@ -1,6 +1,7 @@
 #include "core/points_leaderboard.h"
 
 #include "core/game_manager.h"
+#include "core/scene_objects.h"
 #include "shooting/player_shooting.h"
 
 namespace drillmoor {
@@ -14,10 +15,6 @@ constexpr float kFreezeDelay = 0.2f;
 constexpr int kFixedRows = 3;  // rows 0 to 2 keep their scene points and ranks
 constexpr int kMinLead = 50;   // a rival leads the one below by 50 to 69 points
 constexpr int kMaxLeadExclusive = 70;
-
-void Show(const Ref<Text>& text, const std::string& value) {
-    if (text) text->text = value;
-}
 
 int Lead() {
     return Random::Range(kMinLead, kMaxLeadExclusive);
@@ -62,38 +59,38 @@ void LeaderBoardScript::AddPointsFromShooting() {
         playerpoints = Settings::GetInt("CurrentPoints", playerpoints) + gun->totalScore;
         Settings::SetInt("CurrentPoints", playerpoints);
         Settings::SetInt(gun->savingString, Settings::GetInt(gun->savingString, 0) + gun->totalScore);
-        Show(pointsText, Format::Int(playerpoints));
+        ShowText(pointsText, Format::Int(playerpoints));
     }
     StartRoutine(MovePlayerRank());
 }
 
 void LeaderBoardScript::ShowRow(const LeaderBoardInformation& row) const {
-    Show(row.pointsText, Format::Int(row.points));
-    Show(row.rankText, Format::Int(row.rankInLeaderBoard));
+    ShowText(row.pointsText, Format::Int(row.points));
+    ShowText(row.rankText, Format::Int(row.rankInLeaderBoard));
 }
 
 void LeaderBoardScript::SetRandomInfo() {
     const int r = playerRankInLeaderBoard;
     const int n = Rows();
     const bool regenerated = r >= saveInformationAfterRank;
-    Show(pointsText, Format::Int(playerpoints));
-    Show(playerNameText, Settings::HasKey("SelectedName") ? Settings::GetString("SelectedName") : "You");
-    Show(playerRankText, Format::Int(r));
+    ShowText(pointsText, Format::Int(playerpoints));
+    ShowText(playerNameText, Settings::HasKey("SelectedName") ? Settings::GetString("SelectedName") : "You");
+    ShowText(playerRankText, Format::Int(r));
     for (int k = 0; k + 1 < n; ++k) {
         LeaderBoardInformation& row = leaderBoardList[k];
         if (k < kFixedRows) {
             ShowRow(row);
             continue;
         }
-        if (!playerRnadomName.empty()) Show(row.playerNameText, Pick(playerRnadomName));
+        if (!playerRnadomName.empty()) ShowText(row.playerNameText, Pick(playerRnadomName));
         if (row.playerImage && !playerInfo.empty()) row.playerImage->sprite = Pick(playerInfo);
         if (regenerated) continue;
         row.rankInLeaderBoard = leaderBoardList[k - 1].rankInLeaderBoard + 1;
-        Show(row.rankText, Format::Int(row.rankInLeaderBoard));
+        ShowText(row.rankText, Format::Int(row.rankInLeaderBoard));
         // A stored list shorter than the board leaves the rows past its end as they are.
         if (callPointArrayOnce && k < static_cast<int>(pointsUnder13.size())) {
             row.points = pointsUnder13[k];
-            Show(row.pointsText, Format::Int(row.points));
+            ShowText(row.pointsText, Format::Int(row.points));
         }
     }
     if (regenerated) {
@@ -119,14 +116,10 @@ void LeaderBoardScript::SetRandomInfo() {
 
 void LeaderBoardScript::PassRow(int i) {
     LeaderBoardInformation& row = leaderBoardList[i];
-    if (row.playerTransform && playerTransform) {
-        const float rowY = row.playerTransform->LocalPosition().y;
-        Tween::MoveLocalAxis(*row.playerTransform, Axis::Y, playerTransform->LocalPosition().y, kSwapSeconds);
-        Tween::MoveLocalAxis(*playerTransform, Axis::Y, rowY, kSwapSeconds);
-    }
+    SwapHeights(row.playerTransform, playerTransform, kSwapSeconds);
     ++row.rankInLeaderBoard;
-    Show(row.rankText, Format::Int(row.rankInLeaderBoard));
-    Show(pointsText, Format::Int(playerpoints));
+    ShowText(row.rankText, Format::Int(row.rankInLeaderBoard));
+    ShowText(pointsText, Format::Int(playerpoints));
 }
 
 Routine LeaderBoardScript::MovePlayerRank() {
@@ -135,7 +128,7 @@ Routine LeaderBoardScript::MovePlayerRank() {
         if (i >= currentMovedPosition) continue;  // passed already, or out of this regime's reach
         PassRow(i);
         --playerRankInLeaderBoard;
-        Show(playerRankText, Format::Int(playerRankInLeaderBoard));
+        ShowText(playerRankText, Format::Int(playerRankInLeaderBoard));
         currentMovedPosition = i;
         co_await Wait(kStepSeconds);
         Schedule("SaveInfo", kSaveDelay, &LeaderBoardScript::SaveInfo);

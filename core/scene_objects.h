@@ -2,6 +2,7 @@
 // Objects a component holds from its scene: each scene decides which of them it has, and one it lacks is
 // skipped.
 
+#include <string>
 #include <vector>
 
 #include "core/drillmoor.h"
@@ -14,6 +15,24 @@ inline void Show(const Ref<GameObject>& object, bool shown) {
 
 inline void ShowAll(const std::vector<Ref<GameObject>>& objects, bool shown) {
     for (const Ref<GameObject>& object : objects) Show(object, shown);
+}
+
+inline void ShowText(const Ref<Text>& label, const std::string& value) {
+    if (label) label->text = value;
+}
+
+// Shows or hides the panel a widget sits on.
+inline void ShowParentOf(const Component* widget, bool shown) {
+    if (!widget) return;
+    if (Transform* parent = widget->GetTransform().Parent()) parent->Owner().SetActive(shown);
+}
+
+// Two rows on screen trade heights, each tweened over `seconds`.
+inline void SwapHeights(const Ref<Transform>& a, const Ref<Transform>& b, float seconds) {
+    if (!a || !b) return;
+    const float aY = a->LocalPosition().y;
+    Tween::MoveLocalAxis(*a, Axis::Y, b->LocalPosition().y, seconds);
+    Tween::MoveLocalAxis(*b, Axis::Y, aY, seconds);
 }
 
 }  // namespace drillmoor

@@ -6,6 +6,7 @@
 
 #include "core/game_manager.h"
 #include "core/leader_board_tournament.h"
+#include "core/scene_objects.h"
 #include "core/ui_manager.h"
 #include "progression/skill_reward_manager.h"
 #include "shooting/player_shooting.h"
@@ -15,15 +16,6 @@ namespace drillmoor {
 namespace {
 constexpr const char* kTournamentDataKey = "TournamentData";
 constexpr int kGold = 0;
-
-void ShowParentOf(const Ref<Text>& text, bool shown) {
-    if (!text) return;
-    if (Transform* parent = text->Owner().GetTransform().Parent()) parent->Owner().SetActive(shown);
-}
-
-void Show(const Ref<Text>& text, const std::string& value) {
-    if (text) text->text = value;
-}
 }  // namespace
 
 std::string TrainingWeaponName(int weapon) {
@@ -55,15 +47,15 @@ void TrainingTime::OnActivated() {
     time = timeRef;
     UIManager* ui = UIManager::instance.Get();
     if (!ui) return;
-    ShowParentOf(ui->timerText, true);
-    if (!isTournamentLevel) ShowParentOf(ui->scoreText, true);
+    ShowParentOf(ui->timerText.Get(), true);
+    if (!isTournamentLevel) ShowParentOf(ui->scoreText.Get(), true);
     if (timeReverse) return;
     ShowBestTimes();
 }
 
 void TrainingTime::ShowBestTimes() {
     UIManager& ui = *UIManager::instance;
-    ShowParentOf(ui.bestTimeText, true);
+    ShowParentOf(ui.bestTimeText.Get(), true);
     const LeaderBoardTournament* board = Board();
     const float fastestRival = board ? board->RowTime(0) : 0.f;
     const int current = ui.currentTournament;
@@ -73,11 +65,11 @@ void TrainingTime::ShowBestTimes() {
     }
     const float best = ui.tournamentInformation[current].timeFloat;
     if (best != 0) {
-        Show(ui.bestTimeText, TimeText(std::min(best, fastestRival)));
-        Show(ui.personalBestTimeText, TimeText(best));
+        ShowText(ui.bestTimeText, TimeText(std::min(best, fastestRival)));
+        ShowText(ui.personalBestTimeText, TimeText(best));
     } else {
-        Show(ui.bestTimeText, TimeText(fastestRival));
-        Show(ui.personalBestTimeText, TimeText(0));
+        ShowText(ui.bestTimeText, TimeText(fastestRival));
+        ShowText(ui.personalBestTimeText, TimeText(0));
     }
 }
 
@@ -121,7 +113,7 @@ void TrainingTime::RunTournament(float dt) {
     if (hascountDownTime) {
         if (countDownTime > 1) {
             countDownTime -= dt;
-            if (ui) Show(ui->timerCountDown, Format::Int(static_cast<int>(countDownTime)));
+            if (ui) ShowText(ui->timerCountDown, Format::Int(static_cast<int>(countDownTime)));
             if (ui && ui->timerCountDown) ui->timerCountDown->Owner().SetActive(true);
         }
         if (countDownTime <= 1) {
@@ -149,7 +141,7 @@ void TrainingTime::EndTournament() {
     hadACup = board && board->leaderBoardList.size() > 2 && time < board->RowTime(2);
     if (UIManager* ui = UIManager::instance.Get()) {
         if (ui->tournamentNote) ui->tournamentNote->SetActive(!hadACup);
-        ShowParentOf(ui->bestTimeText, false);
+        ShowParentOf(ui->bestTimeText.Get(), false);
     }
     callEndEventOnce = false;
 }
@@ -160,7 +152,7 @@ void TrainingTime::StopTime() {
 
 void TrainingTime::TimePenalty(float seconds) {
     if (UIManager* ui = UIManager::instance.Get()) {
-        Show(ui->penaltyText, "+" + Format::Float(seconds) + " Sec");
+        ShowText(ui->penaltyText, "+" + Format::Float(seconds) + " Sec");
         if (ui->timerText)
             if (Animator* animator = ui->timerText->Owner().GetInParent<Animator>())
                 animator->SetTrigger("Panalty");
@@ -196,7 +188,7 @@ bool TrainingTime::GotAllGoldInTournaments() const {
 }
 
 void TrainingTime::DisplayTime(float t) {
-    if (UIManager* ui = UIManager::instance.Get()) Show(ui->timerText, TimeText(t));
+    if (UIManager* ui = UIManager::instance.Get()) ShowText(ui->timerText, TimeText(t));
 }
 
 LeaderBoardTournament* TrainingTime::Board() {

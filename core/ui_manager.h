@@ -534,8 +534,10 @@ class UIManager : public Behaviour {
     void ShowTournamentLevelEnd(bool success, float _delay);
     void ClickOnNextTournamentButton();
     void ClickOnNextButtonInTournamentLevel();
-    // The row's cup picture and the trophy's child for its cup code; no cup leaves both as they are.
+    // The row's cup picture for its cup code; no cup leaves it as it is.
     void ShowRowCup(TournamentInformation& row);
+    // The won trophy's child for cup code `cup`; no trophy or no cup leaves it as it is.
+    void ShowTrophyCup(int cup);
     // The reveal's picture and place for a run of t seconds against the board's first three rows.
     void ShowRevealedPlace(float t);
 

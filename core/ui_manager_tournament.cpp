@@ -4,9 +4,9 @@
 #include "core/delay_event.h"
 #include "core/game_manager.h"
 #include "core/leader_board_tournament.h"
+#include "core/scene_objects.h"
 #include "core/training_time.h"
 #include "core/ui_manager.h"
-#include "core/scene_objects.h"
 
 namespace drillmoor {
 
@@ -58,11 +58,6 @@ void ShowDetails(const TournamentInformation& row, bool shown) {
         if (Transform* child = parent->Child(index)) child->Owner().SetActive(shown);
 }
 
-void ShowParentOf(const Component* component, bool shown) {
-    if (!component) return;
-    if (Transform* parent = component->Owner().GetTransform().Parent()) parent->Owner().SetActive(shown);
-}
-
 void SlideInFirstChild(GameObject& panel) {
     if (Transform* first = panel.GetTransform().Child(0))
         Tween::MoveLocalAxis(*first, Axis::Y, kPanelSlideTo, kPanelSlide);
@@ -76,10 +71,6 @@ void PlayConfettiParticles() {
 
 LeaderBoardTournament* Board(const UIManager& ui) {
     return ui.tournamentLeaderBoard ? ui.tournamentLeaderBoard->Get<LeaderBoardTournament>() : nullptr;
-}
-
-void ShowAll(const std::vector<Ref<GameObject>>& objects) {
-    for (const Ref<GameObject>& object : objects) Show(object, true);
 }
 
 void ShowEntry(const std::vector<Ref<GameObject>>& narratives, int index) {
@@ -118,21 +109,24 @@ void UIManager::SetTournamentLevelInfo() {
         Show(row.playButton, true);
         SetPlayLabel(row, row.timeFloat > 0 && row.cupSavingInt < 0 ? "RETRY" : "START");
         ShowRowCup(row);
+        // The trophy stands for this run's tournament, not for whichever open row comes last.
+        if (static_cast<int>(i) == currentTournament) ShowTrophyCup(row.cupSavingInt);
     }
 }
 
 void UIManager::ShowRowCup(TournamentInformation& row) {
-    // Codes 0, 1, 2 are gold, silver, bronze; the trophy's children are bronze, gold, silver.
-    static const int trophyChild[] = {1, 2, 0};
     const std::string* sprites[] = {&goldCupSprite, &silverCupSprite, &bronzeCupSprite};
     const int cup = row.cupSavingInt;
-    if (cup < 0 || cup > 2) return;
-    if (row.cupImage) {
-        row.cupImage->sprite = *sprites[cup];
-        row.cupImage->color = Color::White();
-        ShowParentOf(row.cupImage.Get(), true);
-    }
-    if (!_trophy) return;
+    if (cup < 0 || cup > 2 || !row.cupImage) return;
+    row.cupImage->sprite = *sprites[cup];
+    row.cupImage->color = Color::White();
+    ShowParentOf(row.cupImage.Get(), true);
+}
+
+void UIManager::ShowTrophyCup(int cup) {
+    // Codes 0, 1, 2 are gold, silver, bronze; the trophy's children are bronze, gold, silver.
+    static const int trophyChild[] = {1, 2, 0};
+    if (!_trophy || cup < 0 || cup > 2) return;
     for (int child = 0; child < 3; ++child)
         if (Transform* trophy = _trophy->GetTransform().Child(child))
             trophy->Owner().SetActive(child == trophyChild[cup]);
@@ -240,6 +234,7 @@ void UIManager::ShowFailTimePanel() {
 }
 
 void UIManager::DisableFailTimePanel() {
+    if (!timeFailText) return;
     Tween::Scale(timeFailText->GetTransform(), 0.f, kFailBannerIn).SetEase(Ease::Linear).OnComplete([this] {
         StartRoutine(EnableTournamentLeaderboard(false));
     });
@@ -249,11 +244,11 @@ void UIManager::DisableFailTimePanel() {
 
 void UIManager::OnClickNextTournamentButton() {
     StartRoutine(InvokeDelayEndEvents());
-    const TrainingTime* clock = TrainingTime::trainingTime.Get();
+    TrainingTime* clock = TrainingTime::trainingTime.Get();
     if (clock && clock->GotAllGoldInTournaments()) {
-        ShowAll(whenGetAllGoldInTournamentNarrative);
+        ShowAll(whenGetAllGoldInTournamentNarrative, true);
     } else if (clock && clock->success) {
-        const int golds = TrainingTime::trainingTime->NoOfGoldTrophies();
+        const int golds = clock->NoOfGoldTrophies();
         ShowEntry(successNarratives, golds >= 1 ? golds - 1 : 0);
     } else {
         ShowEntry(failNarratives, 0);

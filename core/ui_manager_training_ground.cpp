@@ -2,10 +2,10 @@
 // leaderboard, the pistol skill's look on continue, the target options and the exit event.
 
 #include "core/game_manager.h"
+#include "core/scene_objects.h"
 #include "core/ui_manager.h"
 #include "progression/skill_reward_manager.h"
 #include "shooting/player_shooting.h"
-#include "core/scene_objects.h"
 
 namespace drillmoor {
 
@@ -111,7 +111,7 @@ void UIManager::OnClickContinueButton() {
         gun->ResetInitializePool();
         gun->InitializePool(gun->bullet, gun->bulletPooledSize, gun->poolBullets);
     }
-    for (const Ref<GameObject>& object : gun->extraObjectToEnable) Show(object, true);
+    ShowAll(gun->extraObjectToEnable, true);
 }
 
 void UIManager::TurnOffWeaponSelection() {

@@ -11,6 +11,7 @@
 #include "core/points_leaderboard.h"
 #include "core/starting_sequeance.h"
 #include "progression/rank_and_unlock_ui.h"
+#include "scenes/campaign_levels.h"
 #include "scenes/hud_builder.h"
 #include "scenes/scene_resources.h"
 #include "scenes/tournament_scenes.h"
@@ -587,7 +588,7 @@ void LevelNames(HudBuilder& h) {
         first->name = "1";
         first->GetTransform().SetParent(&list.GetTransform(), false);
     }
-    hud.totalObjectHaveToInstantiate = 154;
+    hud.totalObjectHaveToInstantiate = kLastIndexedScene - 1;
     OnClick(h.Ui().Press("levelNameCloseButton", {1000, 1800, 110, 110}, &panel), &hud,
             &UIManager::CloseTheLevelNameButton);
 }

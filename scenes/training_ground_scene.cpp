@@ -4,12 +4,12 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "core/scene_objects.h"
 #include "core/training_time.h"
 #include "core/ui_manager.h"
 #include "scenes/level_frame.h"
 #include "scenes/ui_builder.h"
 #include "scenes/world_builder.h"
-#include "core/scene_objects.h"
 
 namespace drillmoor {
 
@@ -21,11 +21,10 @@ constexpr int kDrillHits = 6;
 constexpr float kHitInterval = 1.5f;
 constexpr int kPointsPerHit = 50;
 
-// The level HUD lays the clock and score labels straight on its canvas, so the drill shows them itself.
 // The drill's clock shows the panels of its time and score as it starts; they go with the drill.
-void HideDrillPanels(UIManager& hud) {
-    for (const Ref<Text>& label : {hud.timerText, hud.scoreText})
-        if (label) label->GetTransform().Parent()->Owner().SetActive(false);
+void HideDrillPanels(const UIManager& hud) {
+    ShowParentOf(hud.timerText.Get(), false);
+    ShowParentOf(hud.scoreText.Get(), false);
 }
 
 }  // namespace

@@ -139,6 +139,57 @@ TEST_F(LeaderBoardTournamentTest, ASilverRunClimbsPastTheSlowerRivalsToSecondPla
     EXPECT_EQ(board().pointsText->text, "00:41:00");
 }
 
+TEST_F(LeaderBoardTournamentTest, TheClimbStopsAtTheFirstRivalNotSlowerAndHandsTheCupsOn) {
+    // Cups on the player's row and rows 0 to 2 after the climb; "" is a hidden cup. The player's picture goes
+    // as the climb passes fourth place and does not come back.
+    struct Case {
+        float time;
+        int rank;
+        const char* playerCup;
+        std::vector<std::string> rowCups;
+        bool playerImageShown;
+    };
+    for (const Case& c : {
+             Case{39, 1, "gold", {"silver", "bronze", ""}, false},
+             Case{47, 3, "bronze", {"gold", "silver", ""}, false},
+             Case{45, 3, "bronze", {"gold", "silver", ""}, false},  // level with row 1: not passed
+             Case{55, 4, "", {"gold", "silver", "bronze"}, false},
+             Case{60, 5, "", {"gold", "silver", "bronze"}, true},  // level with the slowest: no climb
+         }) {
+        SCOPED_TRACE(c.time);
+        runtime = std::make_unique<Runtime>();
+        Start(RunOf(c.time));
+        ShowBoard();
+        EXPECT_EQ(board().playerRankInLeaderBoard, c.rank);
+        EXPECT_EQ(Settings::GetInt("RankInLeaderBoard"), c.rank);
+        EXPECT_FLOAT_EQ(board().playerTransform->LocalPosition().y,
+                        -kRowHeight * static_cast<float>(c.rank - 1));
+        const Image& playerCup = *board().playerCupImage;
+        EXPECT_EQ(playerCup.Owner().IsActiveSelf() ? playerCup.sprite : "", c.playerCup);
+        for (int i = 0; i < 3; ++i) {
+            const Image& cup = *board().leaderBoardList[i].cupImage;
+            EXPECT_EQ(cup.Owner().IsActiveSelf() ? cup.sprite : "", c.rowCups[i]) << "row " << i;
+        }
+        EXPECT_EQ(board().playerImage->Owner().IsActiveSelf(), c.playerImageShown);
+    }
+}
+
+TEST_F(LeaderBoardTournamentTest, ThePlayerPassesOneRivalEveryThreeTenthsOfASecond) {
+    Start(RunOf(39));
+    UIManager::instance->tournamentLeaderBoard->SetActive(true);
+    StepFrames(1);
+    EXPECT_EQ(board().playerRankInLeaderBoard, 4) << "the first rival is passed at once";
+    EXPECT_FALSE(Settings::HasKey("RankInLeaderBoard"));
+    StepSeconds(0.31);
+    EXPECT_EQ(board().playerRankInLeaderBoard, 3);
+    StepSeconds(0.65);
+    EXPECT_EQ(board().playerRankInLeaderBoard, 1);
+    EXPECT_FALSE(Settings::HasKey("RankInLeaderBoard"))
+        << "stored once the climb has waited out its last step";
+    StepSeconds(0.3);
+    EXPECT_EQ(Settings::GetInt("RankInLeaderBoard"), 1);
+}
+
 TEST_F(LeaderBoardTournamentTest, CupsGoToTimesStrictlyBetweenTheRows) {
     struct Case {
         float time;

@@ -95,6 +95,7 @@ class PointsLeaderboardTest : public engine::testing::RuntimeTest {
 };
 
 TEST_F(PointsLeaderboardTest, FarDownTheBoardTheRivalsAreMadeUpJustAheadOfThePlayer) {
+    std::vector<int> passedCounts;
     for (uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
         SCOPED_TRACE(seed);
         BoardSetup setup;
@@ -111,6 +112,7 @@ TEST_F(PointsLeaderboardTest, FarDownTheBoardTheRivalsAreMadeUpJustAheadOfThePla
             below = row(k).points;
         }
         const int passed = row(5).points < 120 ? 2 : 1;
+        passedCounts.push_back(passed);
         EXPECT_EQ(board().playerRankInLeaderBoard, 40 - passed);
         EXPECT_EQ(Settings::GetInt("CurrentRank"), 40 - passed);
         EXPECT_EQ(Settings::GetInt("CurrentPoints"), 120);
@@ -122,6 +124,9 @@ TEST_F(PointsLeaderboardTest, FarDownTheBoardTheRivalsAreMadeUpJustAheadOfThePla
         EXPECT_FLOAT_EQ(board().playerTransform->LocalPosition().y,
                         -kRowHeight * static_cast<float>(7 - passed));
     }
+    // The seeds cover a second rival below the drill's score and one at or above it.
+    EXPECT_NE(std::count(passedCounts.begin(), passedCounts.end(), 1), 0);
+    EXPECT_NE(std::count(passedCounts.begin(), passedCounts.end(), 2), 0);
 }
 
 TEST_F(PointsLeaderboardTest, WhileThirteenthOrWorseRowsFromIndexThirteenAreNeverPassed) {
@@ -189,6 +194,28 @@ TEST_F(PointsLeaderboardTest, AShortFrozenListIsExtendedToEveryRowWhenTheFreezeI
         }
     }
     EXPECT_TRUE(TypedSettings::GetBool("CallPointArrayOnce", false));
+}
+
+TEST_F(PointsLeaderboardTest, ClimbingAboveThirteenthFreezesTheRivalsForLaterShowings) {
+    BoardSetup setup;
+    setup.sceneRank = 15;
+    setup.score = 1000;
+    Open(setup);
+    ShowBoard();
+    ASSERT_LT(board().playerRankInLeaderBoard, 13);
+    EXPECT_TRUE(TypedSettings::GetBool("CallPointArrayOnce", false));
+    const std::vector<int> frozen = TypedSettings::GetList<int>("PointsUnder13", {});
+    ASSERT_EQ(frozen.size(), 8u) << "one entry per row";
+
+    boardObject().SetActive(false);
+    GameManager::instance->activeShootingScript->totalScore = 0;
+    ShowBoard();
+    for (int k = 3; k < 7; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(row(k).points, frozen[k]) << "shown from the frozen list, not made up again";
+        EXPECT_EQ(row(k).pointsText->text, std::to_string(frozen[k]));
+    }
+    EXPECT_EQ(Settings::GetInt("CurrentPoints"), 1000);
 }
 
 TEST_F(PointsLeaderboardTest, AShortFrozenListOnlyGivesItsPointsToTheRowsItReaches) {

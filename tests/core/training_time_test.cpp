@@ -231,14 +231,24 @@ TEST_F(TrainingTimeTest, TheStopwatchStartsTheFrameAfterTheCountIn) {
     StepFrames(1);
     EXPECT_EQ(hud().timerCountDown->text, "3");
     EXPECT_TRUE(hud().timerCountDown->Owner().IsActiveSelf());
-    int frames = 1;
+    // Each number shown and the frames it stayed up.
+    std::vector<std::pair<std::string, int>> counted = {{"3", 1}};
     while (clock().hascountDownTime) {
         EXPECT_EQ(clock().time, 0) << "no time accrues during the count-in";
         StepFrames(1);
-        ++frames;
+        if (!hud().timerCountDown->Owner().IsActiveSelf()) break;
+        if (hud().timerCountDown->text == counted.back().first)
+            ++counted.back().second;
+        else
+            counted.push_back({hud().timerCountDown->text, 1});
     }
+    EXPECT_FALSE(clock().hascountDownTime);
     EXPECT_EQ(clock().time, 0) << "the count-in's last frame adds nothing either";
-    EXPECT_NEAR(frames, 3 * 60, 1);
+    ASSERT_EQ(counted.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(counted[i].first, std::to_string(3 - i));
+        EXPECT_NEAR(counted[i].second, 60, 1) << "about a second each";
+    }
     EXPECT_FALSE(hud().timerCountDown->Owner().IsActiveSelf());
     StepFrames(1);
     EXPECT_NEAR(clock().time, 1.f / 60, 1e-4);

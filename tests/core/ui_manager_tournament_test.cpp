@@ -50,6 +50,13 @@ TournamentInformation Row(int i) {
     row.cupSavingInt = kNoCup;
     row.normalColor = kNormal;
     row.retryColor = kRetry;
+    // The trophy's children in the scene's order: bronze, gold, silver.
+    row.trophyObject = Template{"Props/Trophy", [] {
+                                    GameObject* trophy = GameObject::Create("trophy");
+                                    for (const char* cup : {"bronze", "gold", "silver"})
+                                        GameObject::Create(cup, trophy)->SetActive(false);
+                                    return trophy;
+                                }};
     row.cupSavingInfo = "Tour" + n + " Cup";
     row.timeSavingInfo = "Tour" + n + " Time";
     row.timeFloatSavingInfo = "Tour" + n + " Seconds";
@@ -93,6 +100,7 @@ void BuildTournament(float runTime) {
     hud->failNarratives.push_back(Widget("fail 0"));
     hud->whenGetAllGoldInTournamentNarrative.push_back(Widget("all gold"));
     hud->chapterToUnlock = {{true, 1}, {true, 5}};
+    hud->trophyPosition = &GameObject::Create("trophyPosition")->GetTransform();
 
     auto* game = GameObject::Create("GameManager")->Add<GameManager>();
     game->isTrainingLevel = true;
@@ -259,6 +267,34 @@ TEST_F(TournamentPanelsTest, AFirstCupUnlocksTheNextTournamentAndASecondRunChang
     EXPECT_TRUE(ui().tournamentSelectionPanel->IsActiveSelf());
     EXPECT_FLOAT_EQ(ui().tournamentSelectionPanel->GetTransform().Child(0)->LocalPosition().y, 50);
     EXPECT_FALSE(ui().tournamentReplayOption->IsActiveSelf());
+}
+
+TEST_F(TournamentPanelsTest, TheTrophyOnShowIsTheCupOfThisRunsTournament) {
+    struct Case {
+        float time;
+        const char* shown;  // "" when no trophy is put on show
+    };
+    for (const Case& c : {Case{12, "bronze"}, Case{10.5f, "silver"}, Case{9, "gold"}, Case{14, ""}}) {
+        SCOPED_TRACE(c.time);
+        runtime = std::make_unique<Runtime>();
+        // A later tournament already won with another cup is listed after this one.
+        TypedSettings::SetList<bool>("TournamentUnlockBool", {true, true, false});
+        Settings::SetInt("Tour1 Cup", c.time < 10 ? 1 : 0);
+        Open(c.time);
+        FinishRun();
+        if (!*c.shown) {
+            EXPECT_FALSE(ui()._trophy);
+            continue;
+        }
+        ASSERT_TRUE(ui()._trophy);
+        EXPECT_EQ(ui()._trophy->GetTransform().Parent(), ui().trophyPosition.Get());
+        std::vector<std::string> shown;
+        for (int child = 0; child < 3; ++child) {
+            const GameObject& cup = ui()._trophy->GetTransform().Child(child)->Owner();
+            if (cup.IsActiveSelf()) shown.push_back(cup.name);
+        }
+        EXPECT_EQ(shown, std::vector<std::string>{c.shown});
+    }
 }
 
 TEST_F(TournamentPanelsTest, ARunWithoutACupAsksForARetryAndUnlocksNothing) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/scenes/campaign_run.h"
 
@@ -54,6 +55,14 @@ expect key CurrentRank 32
 expect text playerRankText "32"
 )");
     EXPECT_TRUE(second.Passed()) << second.line << ": " << second.message;
+
+    // Each drill's end is reported once, for its own weapon.
+    std::vector<std::string> drillEnds;
+    for (const std::string& line : run.Journal("analytics"))
+        if (line.find("weaponTrainingEnded") != std::string::npos)
+            drillEnds.push_back(line.substr(line.find("weaponIndex")));
+    EXPECT_EQ(drillEnds, (std::vector<std::string>{"weaponIndex=1 selectedWeaponType=Pistol",
+                                                   "weaponIndex=0 selectedWeaponType=Rifle"}));
 }
 
 }  // namespace
