@@ -12,6 +12,7 @@
 #include "platform/runtime.h"
 #include "progression/rank_and_unlock_ui.h"
 #include "tests/support/runtime_fixture.h"
+#include "tests/support/ui_widgets.h"
 
 namespace drillmoor {
 namespace {
@@ -19,18 +20,6 @@ namespace {
 const LevelPrefabScript& LevelTable() {
     static const LevelPrefabScript table{{{"Boot", 0, ""}}};
     return table;
-}
-
-GameObject* Widget(const std::string& name, bool shown = true) {
-    GameObject* go = GameObject::Create(name);
-    go->Add<UiRect>();
-    go->SetActive(shown);
-    return go;
-}
-
-template <class T>
-T* Add(const std::string& name) {
-    return Widget(name)->Add<T>();
 }
 
 GameObject* Thing(const std::string& name, bool shown) {
@@ -44,15 +33,15 @@ UIManager* BuildHud() {
     auto* ui = GameObject::Create("UIManager")->Add<UIManager>();
     ui->totalNoOfElementToProgres = 1;
     ui->levelPrefabScript = &LevelTable();
-    ui->dayText = Add<Text>("dayText");
-    ui->coinCount = Add<Text>("coinCount");
-    ui->coinPanel = Add<UiRect>("coinPanel");
+    ui->dayText = AddWidget<Text>("dayText");
+    ui->coinCount = AddWidget<Text>("coinCount");
+    ui->coinPanel = AddWidget<UiRect>("coinPanel");
     ui->subtitleUi = Widget("subtitleUi");
     ui->unlockingUiScript = GameObject::Create("unlockingUiScript")->Add<RankAndUnlockUI>();
     ui->endPanel = Widget("endPanel", false);
     ui->claimNextButton = Widget("claimNextButton", false);
     ui->claim2xButton = Widget("claim2xButton", false)->Add<Button>();
-    ui->levelNextReward = Add<Text>("levelNextReward");
+    ui->levelNextReward = AddWidget<Text>("levelNextReward");
     return ui;
 }
 

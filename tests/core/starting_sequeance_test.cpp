@@ -13,6 +13,7 @@
 #include "platform/runtime.h"
 #include "progression/rank_and_unlock_ui.h"
 #include "tests/support/runtime_fixture.h"
+#include "tests/support/ui_widgets.h"
 
 namespace drillmoor {
 namespace {
@@ -20,12 +21,6 @@ namespace {
 const LevelPrefabScript& LevelTable() {
     static const LevelPrefabScript table{{{"Boot", 0, ""}}};
     return table;
-}
-
-GameObject* Widget(const std::string& name) {
-    GameObject* go = GameObject::Create(name);
-    go->Add<UiRect>();
-    return go;
 }
 
 // A pressable button of the start screen, in the row across the top of a 1080 × 1920 screen.

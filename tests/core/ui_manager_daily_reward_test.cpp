@@ -8,18 +8,12 @@
 #include "core/ui_manager.h"
 #include "platform/runtime.h"
 #include "tests/support/runtime_fixture.h"
+#include "tests/support/ui_widgets.h"
 
 namespace drillmoor {
 namespace {
 
 constexpr int kCoinChildren = 3;
-
-GameObject* Widget(const std::string& name, bool shown = true, GameObject* parent = nullptr) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->Add<UiRect>();
-    go->SetActive(shown);
-    return go;
-}
 
 void BuildLevel() {
     auto* ui = GameObject::Create("UIManager")->Add<UIManager>();

@@ -14,27 +14,16 @@
 #include "platform/runtime.h"
 #include "tests/support/breadcrumb_text.h"
 #include "tests/support/runtime_fixture.h"
+#include "tests/support/ui_widgets.h"
 
 namespace drillmoor {
 namespace {
 
-GameObject* Widget(const std::string& name, bool shown = true) {
-    GameObject* go = GameObject::Create(name);
-    go->Add<UiRect>();
-    go->SetActive(shown);
-    return go;
-}
-
-template <class T>
-T* Add(const std::string& name, bool shown = true) {
-    return Widget(name, shown)->Add<T>();
-}
-
 // Every hub button starts hidden, interactable and locked, so each gate shows in what it changes.
 Button* HubButton(const std::string& name, Ref<GameObject>& lockBadge, Ref<Image>* icon) {
-    auto* button = Add<Button>(name, false);
+    auto* button = AddWidget<Button>(name, false);
     lockBadge = Widget(name + " lock");
-    if (icon) *icon = Add<Image>(name + " icon");
+    if (icon) *icon = AddWidget<Image>(name + " icon");
     return button;
 }
 
@@ -53,23 +42,23 @@ void BuildLevel() {
     game->showBanner = g_scene.showBanner;
     auto* ui = GameObject::Create("UIManager")->Add<UIManager>();
     ui->totalNoOfElementToProgres = 1;
-    ui->dayText = Add<Text>("dayText");
+    ui->dayText = AddWidget<Text>("dayText");
     ui->chapterFade = Widget("chapterFade", false);
-    ui->chapterNumberText = Add<Text>("chapterNumberText");
-    ui->chapterTextAlwaysDisplay = Add<Text>("chapterTextAlwaysDisplay");
-    ui->coinCount = Add<Text>("coinCount");
-    ui->coinPanel = Add<UiRect>("coinPanel");
-    ui->coinIcon = Add<UiRect>("coinIcon");
+    ui->chapterNumberText = AddWidget<Text>("chapterNumberText");
+    ui->chapterTextAlwaysDisplay = AddWidget<Text>("chapterTextAlwaysDisplay");
+    ui->coinCount = AddWidget<Text>("coinCount");
+    ui->coinPanel = AddWidget<UiRect>("coinPanel");
+    ui->coinIcon = AddWidget<UiRect>("coinIcon");
 
-    ui->soundImage = Add<Image>("soundImage");
-    ui->vibrationImage = Add<Image>("vibrationImage");
+    ui->soundImage = AddWidget<Image>("soundImage");
+    ui->vibrationImage = AddWidget<Image>("vibrationImage");
     ui->soundToggleCircle = &Widget("soundToggleCircle")->GetTransform();
     ui->vibrationToggleCircle = &Widget("vibrationToggleCircle")->GetTransform();
     ui->soundOnTransform = &Widget("soundOnTransform")->GetTransform();
     ui->soundOffTransform = &Widget("soundOffTransform")->GetTransform();
     ui->vibrationOnTransform = &Widget("vibrationOnTransform")->GetTransform();
     ui->vibrationOffTransform = &Widget("vibrationOffTransform")->GetTransform();
-    ui->characterImage = Add<Image>("characterImage");
+    ui->characterImage = AddWidget<Image>("characterImage");
     ui->characterImagesMale = {"male 0", "male 1"};
     ui->characterImagesFemale = {"female 0", "female 1"};
 
@@ -92,11 +81,11 @@ void BuildLevel() {
     ui->challangeGunShopButton = Widget("challangeGunShopButton", false);
 
     ui->tapToStartUi = Widget("tapToStartUi");
-    ui->dailyRewardPanel = Add<UiGroup>("dailyRewardPanel", false);
+    ui->dailyRewardPanel = AddWidget<UiGroup>("dailyRewardPanel", false);
     ui->dailyRewardClaimBtn = Widget("dailyRewardClaimBtn", false);
-    ui->dailyRewardShowPanel = Add<UiGroup>("dailyRewardShowPanel", false);
-    ui->dailyRewardShowImage = Add<Image>("dailyRewardShowImage");
-    ui->dailyRewardShowText = Add<Text>("dailyRewardShowText");
+    ui->dailyRewardShowPanel = AddWidget<UiGroup>("dailyRewardShowPanel", false);
+    ui->dailyRewardShowImage = AddWidget<Image>("dailyRewardShowImage");
+    ui->dailyRewardShowText = AddWidget<Text>("dailyRewardShowText");
     ui->dailyRewardSprites = {"p0", "p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8"};
     ui->dailyRewardesCoinP = Widget("dailyRewardesCoinP");
 }
@@ -377,8 +366,8 @@ TEST_F(HubTest, AHudWithoutTheHubsWidgetsStillRestoresSoundAndVibration) {
         StartScene([] {
             auto* ui = GameObject::Create("UIManager")->Add<UIManager>();
             ui->totalNoOfElementToProgres = 1;
-            ui->coinCount = Add<Text>("coinCount");
-            ui->coinPanel = Add<UiRect>("coinPanel");
+            ui->coinCount = AddWidget<Text>("coinCount");
+            ui->coinPanel = AddWidget<UiRect>("coinPanel");
         });
         StepFrames(2);
         EXPECT_EQ(Audio::Volume(), 0.f);
@@ -392,9 +381,9 @@ TEST_F(HubTest, ADueRewardOpensAndClosesInALevelWhosePanelHasNeitherClaimButtonN
     StartScene([] {
         auto* ui = GameObject::Create("UIManager")->Add<UIManager>();
         ui->totalNoOfElementToProgres = 1;
-        ui->coinCount = Add<Text>("coinCount");
-        ui->coinPanel = Add<UiRect>("coinPanel");
-        ui->dailyRewardPanel = Add<UiGroup>("dailyRewardPanel", false);
+        ui->coinCount = AddWidget<Text>("coinCount");
+        ui->coinPanel = AddWidget<UiRect>("coinPanel");
+        ui->dailyRewardPanel = AddWidget<UiGroup>("dailyRewardPanel", false);
     });
     StepFrames(2);
     EXPECT_TRUE(ui().hasDailyReward);

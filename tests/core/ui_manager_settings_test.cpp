@@ -7,16 +7,10 @@
 #include "core/ui_manager.h"
 #include "platform/runtime.h"
 #include "tests/support/runtime_fixture.h"
+#include "tests/support/ui_widgets.h"
 
 namespace drillmoor {
 namespace {
-
-GameObject* Widget(const std::string& name, bool shown = true, GameObject* parent = nullptr) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->Add<UiRect>();
-    go->SetActive(shown);
-    return go;
-}
 
 Transform* Anchor(const std::string& name, float x) {
     GameObject* anchor = Widget(name);

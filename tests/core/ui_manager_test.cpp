@@ -8,6 +8,7 @@
 
 #include "platform/runtime.h"
 #include "tests/support/runtime_fixture.h"
+#include "tests/support/ui_widgets.h"
 
 namespace drillmoor {
 namespace {
@@ -18,25 +19,19 @@ struct Hud {
     GameObject* progressBar = nullptr;
 };
 
-GameObject* Widget(const std::string& name, GameObject* parent = nullptr) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->Add<UiRect>();
-    return go;
-}
-
 Hud BuildHud() {
     Hud hud;
     hud.ui = GameObject::Create("UIManager")->Add<UIManager>();
     UIManager& ui = *hud.ui;
     ui.totalNoOfElementToProgres = 4;
     hud.progressBar = Widget("progressBar");
-    ui.progressBarFillImage = Widget("progressBarFillImage", hud.progressBar)->Add<Image>();
+    ui.progressBarFillImage = Widget("progressBarFillImage", true, hud.progressBar)->Add<Image>();
     ui.progressBarFillImage->fillAmount = 0;
     ui.coinCount = Widget("coinCount")->Add<Text>();
     ui.coinPanel = Widget("coinPanel")->Get<UiRect>();
     ui.tutorialHand = Widget("tutorialHand");
     ui.tutorialTextObject = Widget("tutorialTextObject");
-    ui.tutorialText = Widget("tutorialText", ui.tutorialTextObject.Get())->Add<Text>();
+    ui.tutorialText = Widget("tutorialText", true, ui.tutorialTextObject.Get())->Add<Text>();
     for (const Ref<GameObject>& hidden : {ui.tutorialHand, ui.tutorialTextObject}) hidden->SetActive(false);
     ui.tutorialText->Owner().SetActive(false);
     ui.confirmButton = Widget("confirmButton")->Get<UiRect>();
