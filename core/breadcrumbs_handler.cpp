@@ -14,6 +14,10 @@ int NextSessionNumber() {
 
 }  // namespace
 
+void BreadcrumbsHandler::Leave(std::string_view text) {
+    if (Instance) Instance->AddBreadCrumb(text);
+}
+
 void BreadcrumbsHandler::AddBreadCrumb(std::string_view text) const {
     std::string line =
         "VX_DEBUG:: [S=" + Format::Int(SESSION_NUMBER) + "][" + Format::ClockTime12(Clock::Now()) + "]: ";

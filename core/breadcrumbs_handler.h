@@ -18,6 +18,9 @@ class BreadcrumbsHandler : public Behaviour {
 
     // Hands "VX_DEBUG:: [S=<session>][hh:mm:ss.fff tt]: <text>" to the SDK's breadcrumbs.
     void AddBreadCrumb(std::string_view text) const;
+    // The same through the running handler; a level opened without the boot scene has none, and the line goes
+    // nowhere.
+    static void Leave(std::string_view text);
 
     void OnCreated() override;
     void OnDestroyed() override;

@@ -30,13 +30,8 @@ constexpr int kFirstInterstitialDay = 4;
 constexpr uint32_t kRvIntervalSeconds = 14;
 constexpr int kTargetFrameRate = 60;
 
-// A level opened without the boot scene has no breadcrumbs handler; its lines then go nowhere.
 void Breadcrumb(const std::string& text) {
-    if (BreadcrumbsHandler::Instance) BreadcrumbsHandler::Instance->AddBreadCrumb(text);
-}
-
-int StoredLevelNo() {
-    return Settings::GetInt(kLevelNo, 0);
+    BreadcrumbsHandler::Leave(text);
 }
 
 UIManager* LevelHud() {
@@ -84,6 +79,10 @@ void LoadSceneAt(int index) {
 }
 
 }  // namespace
+
+int StoredLevelNo() {
+    return Settings::GetInt(kLevelNo, 0);
+}
 
 void GameManager::OnCreated() {
     if (instance)

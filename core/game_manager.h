@@ -62,4 +62,7 @@ class GameManager : public Behaviour {
     void ShowPostLevelInterstitial(int next);
 };
 
+// The campaign scene stored under "LevelNo"; 0 for a new player.
+int StoredLevelNo();
+
 }  // namespace drillmoor

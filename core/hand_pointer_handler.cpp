@@ -1,7 +1,7 @@
 #include "core/hand_pointer_handler.h"
 
-#include "core/screenspace_pointer_handler.h"
 #include "core/scene_objects.h"
+#include "core/screenspace_pointer_handler.h"
 
 namespace drillmoor {
 

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "core/game_manager.h"
-#include "core/ui_manager.h"
 #include "core/scene_objects.h"
+#include "core/ui_manager.h"
 
 namespace drillmoor {
 

@@ -1,8 +1,10 @@
 #include "core/level_progression.h"
-#include "core/scene_objects.h"
 
 #include <array>
 #include <string_view>
+
+#include "core/game_manager.h"
+#include "core/scene_objects.h"
 
 namespace drillmoor {
 
@@ -35,7 +37,7 @@ void LevelProgression::UnlockAreaOnBattle() {
 }
 
 void LevelProgression::CheckForLevelUnlock() {
-    const int levelNo = Settings::GetInt("LevelNo", 0);
+    const int levelNo = StoredLevelNo();
     for (const LinkLevelWithMetaAndChallanges& row : levelsUnlock) {
         if (row.levelNo != levelNo) continue;
         const bool met = TypedSettings::GetBool(row.conditionNeedToCheck, false);

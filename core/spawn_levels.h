@@ -7,7 +7,7 @@
 namespace drillmoor {
 
 class SpawnLevels : public Behaviour {
-public:
+  public:
     const LevelPrefabScript* levelPrefabScript = nullptr;
 
     void OnActivated() override;

@@ -429,7 +429,8 @@ class UIManager : public Behaviour {
     // --- Dialogue: subtitles, choice buttons and pop-ups
     void TurnOnSubtitle(const std::string& message);
     void TurnOffSubtitlePanelDelay(float _delay);
-    // Labels and interactable buttons now; the panel grows over `speed` s after `Delay` s, as the subtitle goes.
+    // Labels and interactable buttons now; the panel grows over `speed` s after `Delay` s, as the subtitle
+    // goes.
     void TurnOnChatButtons(const std::string& button1, const std::string& button2, float speed, float Delay);
     // The panel shrinks; the pressed button's label becomes the subtitle and the dialogue block's label.
     void TurnOffChatButtons(float speed);
@@ -444,7 +445,8 @@ class UIManager : public Behaviour {
     void PlayPromotionPopUpSound(float delay);
     void PlayMedalPopUpSound(float delay);
     void TurnOnMedalPanel(float delay);
-    // Closes the medal pop-up and runs the award: camera to the chest, medal 1 s later, camera back 2 s after.
+    // Closes the medal pop-up and runs the award: camera to the chest, medal 1 s later, camera back 2 s
+    // after.
     void TurnOffMedalPanel(float delay);
     void ShowMedalOnChest();
     void EnableMedal();

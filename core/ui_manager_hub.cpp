@@ -22,14 +22,6 @@ constexpr int kStoreFromLevel = 29;
 constexpr int kRateUsLevel = 7;
 constexpr int kDailyRewardCount = 8;
 
-int LevelNo() {
-    return Settings::GetInt("LevelNo", 0);
-}
-
-void Breadcrumb(const std::string& text) {
-    if (BreadcrumbsHandler::Instance) BreadcrumbsHandler::Instance->AddBreadCrumb(text);
-}
-
 void SetInteractable(const Ref<Button>& button, bool interactable) {
     if (button) button->interactable = interactable;
 }
@@ -47,7 +39,7 @@ void Open(const Ref<GameObject>& button, const Ref<Button>& ref, const Ref<GameO
 bool DailyRewardDue() {
     const int progress = Settings::GetInt("Daily Reward Progress", 0);
     const bool claimedToday = TimeManager::GetNoOfDaysformLastDailyReward() == 0 && progress > 0;
-    return progress < kDailyRewardCount && !claimedToday && LevelNo() >= kDailyRewardFromLevel;
+    return progress < kDailyRewardCount && !claimedToday && StoredLevelNo() >= kDailyRewardFromLevel;
 }
 
 // Every hub button open, once the campaign is finished.
@@ -89,28 +81,28 @@ void OpenStoreInsteadOfGunStore(UIManager& ui) {
 // The hub by "LevelNo", read afresh for each gate.
 void OpenCampaignGates(UIManager& ui) {
     ui.storeTutorial = TypedSettings::GetBool("StoreTutorial", true);
-    if (LevelNo() <= 2) {
+    if (StoredLevelNo() <= 2) {
         SetInteractable(ui.campButtonRef, false);
         Show(ui.campRewardLockImage, true);
     }
-    if (LevelNo() >= kDailyRewardFromLevel) {
+    if (StoredLevelNo() >= kDailyRewardFromLevel) {
         SetInteractable(ui.campButtonRef, false);
         Open(ui.dailRewardButton, ui.dailyRewardButtonRef, ui.dailyRewardLockImage);
         Whiten(ui.dailyRewardIcon);
     }
-    if (LevelNo() >= kCampFromLevel) {
+    if (StoredLevelNo() >= kCampFromLevel) {
         Open(ui.campButton, ui.campButtonRef, ui.campRewardLockImage);
         Whiten(ui.campIcon);
         ui.turnOnUiOnClose = true;
     }
-    if (LevelNo() >= kGunStoreFromLevel && LevelNo() < kStoreFromLevel) {
+    if (StoredLevelNo() >= kGunStoreFromLevel && StoredLevelNo() < kStoreFromLevel) {
         SetInteractable(ui.storeButtonRef, false);
         Open(ui.gunStoreButton, ui.gunStoreButtonRef, ui.gunStoreLockImage);
         Open(ui.trainingGroundButton, ui.TrainingGroundButtonRef, ui.trainingLockImage);
         Whiten(ui.gunStoreIcon);
         Whiten(ui.trainingIcon);
     }
-    if (LevelNo() >= kStoreFromLevel) OpenStoreInsteadOfGunStore(ui);
+    if (StoredLevelNo() >= kStoreFromLevel) OpenStoreInsteadOfGunStore(ui);
 }
 
 void ShowCharacter(UIManager& ui) {
@@ -154,7 +146,7 @@ void UIManager::StartHub() {
             EnableDailyRewardPanel();
         }
     }
-    if (LevelNo() == kRateUsLevel) RateUs();
+    if (StoredLevelNo() == kRateUsLevel) RateUs();
     if (isTournamentLevel) SetTournamentLevelInfo();
     SetSliderValue();
 }
@@ -164,7 +156,7 @@ void UIManager::RateUs() {
 }
 
 void UIManager::TurnOnGunButtOnInTraining() {
-    const bool gunStore = LevelNo() < kStoreFromLevel;
+    const bool gunStore = StoredLevelNo() < kStoreFromLevel;
     Show(challangeGunShopButton, gunStore);
     Show(challangeStoreButton, !gunStore);
 }
@@ -172,14 +164,14 @@ void UIManager::TurnOnGunButtOnInTraining() {
 // --- Side scenes
 
 void UIManager::OnClickCampButton() {
-    Breadcrumb("QZ_DEBUG:: UIManager: LoadIdleScene");
+    BreadcrumbsHandler::Leave("QZ_DEBUG:: UIManager: LoadIdleScene");
     LeaveFor(*this, "Ideals V3");
     Show(camptutorialHand, false);
     Show(buttonBgImage, false);
 }
 
 void UIManager::OnClickStoreButton() {
-    Breadcrumb("QZ_DEBUG:: UIManager: LoadStoreScene");
+    BreadcrumbsHandler::Leave("QZ_DEBUG:: UIManager: LoadStoreScene");
     LeaveFor(*this, "Store 2");
     Show(storeTutorialHand, false);
     Show(storeUiBgImage, false);
@@ -188,7 +180,7 @@ void UIManager::OnClickStoreButton() {
 }
 
 void UIManager::OnClickGunStoreButton() {
-    Breadcrumb("QZ_DEBUG:: UIManager: LoadStoreScene");
+    BreadcrumbsHandler::Leave("QZ_DEBUG:: UIManager: LoadStoreScene");
     LeaveFor(*this, "Gun Store");
     Show(storeTutorialHand, false);
     Show(buttonBgImage, false);
@@ -201,7 +193,7 @@ void UIManager::OnclickTrainingGround() {
 
 void UIManager::GotoMainGame() {
     const int scene = Settings::GetInt("LevelNo", 1);
-    Breadcrumb("QZ_DEBUG:: UIManager: LoadScene -> SceneIndex = " + Format::Int(scene));
+    BreadcrumbsHandler::Leave("QZ_DEBUG:: UIManager: LoadScene -> SceneIndex = " + Format::Int(scene));
     LeaveFor(*this, scene);
 }
 

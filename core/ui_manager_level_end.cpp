@@ -15,9 +15,6 @@ constexpr float kNextLevelDelay = 1.5f;
 constexpr float kColourPassInterval = 1.5f;
 constexpr int kColourPassesPerScene = 30;
 
-int StoredLevelNo() {
-    return Settings::GetInt("LevelNo", 0);
-}
 }  // namespace
 
 void UIManager::ShowLevelEndPanel(float delay) {
