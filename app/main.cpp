@@ -30,7 +30,8 @@ struct Options {
 };
 
 std::filesystem::path DefaultDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "drillmoor";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "drillmoor";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "drillmoor";
     return std::filesystem::current_path() / "drillmoor-data";
@@ -101,12 +102,15 @@ int Run(const Options& options) {
 int main(int argc, char** argv) {
     CLI::App app{"drillmoor: plays the game headless and prints its journal", "drillmoor"};
     Options options;
-    app.add_option("--data", options.dataFolder, "the app's folder (settings database, persistent data in DIR/files)");
-    app.add_option("--script", options.scriptFile, "an input script to play; without it the built-in tour plays")
+    app.add_option("--data", options.dataFolder,
+                   "the app's folder (settings database, persistent data in DIR/files)");
+    app.add_option("--script", options.scriptFile,
+                   "an input script to play; without it the built-in tour plays")
         ->check(CLI::ExistingFile);
     app.add_option("--journal", options.journalFile, "also write the journal to this file");
     app.add_option("--seed", options.seed, "the game's random seed (default: from the clock)");
-    app.add_option("--fps", options.fps, "frames per second of the fixed frame step")->check(CLI::Range(1, 1000));
+    app.add_option("--fps", options.fps, "frames per second of the fixed frame step")
+        ->check(CLI::Range(1, 1000));
     app.add_option("--max-seconds", options.maxSeconds, "stop a run after this much game time")
         ->check(CLI::PositiveNumber);
     app.set_version_flag("--version", std::string("drillmoor ") + DRILLMOOR_VERSION);

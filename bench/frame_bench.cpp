@@ -8,7 +8,7 @@ namespace {
 using namespace engine;
 
 class Ticker : public Behaviour {
-public:
+  public:
     int ticks = 0;
     void OnFrame() override { ++ticks; }
 };

@@ -13,14 +13,22 @@ constexpr float kPanelSnapSeconds = 0.1f;
 // Position of a weapon's picture in `gunUnlockSprite`, which orders the guns differently from GunSkins.
 int RewardPictureIndex(GunSkins gun) {
     switch (gun) {
-        case GunSkins::Pistol: return 0;
-        case GunSkins::Rifle: return 1;
-        case GunSkins::Sniper: return 2;
-        case GunSkins::Shotgun: return 3;
-        case GunSkins::M16: return 4;
-        case GunSkins::Ump: return 5;
-        case GunSkins::Bazooka: return 6;
-        case GunSkins::Grenade: return 7;
+        case GunSkins::Pistol:
+            return 0;
+        case GunSkins::Rifle:
+            return 1;
+        case GunSkins::Sniper:
+            return 2;
+        case GunSkins::Shotgun:
+            return 3;
+        case GunSkins::M16:
+            return 4;
+        case GunSkins::Ump:
+            return 5;
+        case GunSkins::Bazooka:
+            return 6;
+        case GunSkins::Grenade:
+            return 7;
     }
     return -1;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The application around the game: its folders, its life (pause, focus, quit, low memory), its log, the screen
-// and the game's random numbers.
+// The application around the game: its folders, its life (pause, focus, quit, low memory), its log, the
+// screen and the game's random numbers.
 
 #include <filesystem>
 #include <string>

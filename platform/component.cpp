@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return owner_->GetTransform();
+}
 
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -23,18 +25,28 @@ void Behaviour::ScheduleRepeating(std::string_view name, float delaySeconds, flo
                                     std::move(call));
 }
 
-void Behaviour::Cancel(std::string_view name) { Runtime::Current().CancelCalls(*this, name); }
+void Behaviour::Cancel(std::string_view name) {
+    Runtime::Current().CancelCalls(*this, name);
+}
 
-void Behaviour::CancelAll() { Runtime::Current().CancelAllCalls(*this); }
+void Behaviour::CancelAll() {
+    Runtime::Current().CancelAllCalls(*this);
+}
 
-bool Behaviour::IsScheduled(std::string_view name) const { return Runtime::Current().IsCallScheduled(*this, name); }
+bool Behaviour::IsScheduled(std::string_view name) const {
+    return Runtime::Current().IsCallScheduled(*this, name);
+}
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
     return Runtime::Current().StartRoutine(*this, std::move(routine));
 }
 
-void Behaviour::StopRoutine(RoutineHandle handle) { Runtime::Current().StopRoutine(handle); }
+void Behaviour::StopRoutine(RoutineHandle handle) {
+    Runtime::Current().StopRoutine(handle);
+}
 
-void Behaviour::StopAllRoutines() { Runtime::Current().StopAllRoutines(*this); }
+void Behaviour::StopAllRoutines() {
+    Runtime::Current().StopAllRoutines(*this);
+}
 
 }  // namespace engine

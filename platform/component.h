@@ -29,18 +29,18 @@ class Collider;
 struct Contact;
 
 class Component : public Object {
-public:
+  public:
     GameObject& Owner() const { return *owner_; }
     Transform& GetTransform() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Runtime;
     GameObject* owner_ = nullptr;
 };
 
 class Behaviour : public Component {
-public:
+  public:
     bool IsEnabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     // Enabled, on an object active in the hierarchy, and its OnActivated has run.
@@ -74,7 +74,8 @@ public:
     void ScheduleRepeating(std::string_view name, float delaySeconds, float intervalSeconds,
                            std::function<void()> call);
     template <class T>
-    void ScheduleRepeating(std::string_view name, float delaySeconds, float intervalSeconds, void (T::*method)()) {
+    void ScheduleRepeating(std::string_view name, float delaySeconds, float intervalSeconds,
+                           void (T::*method)()) {
         ScheduleRepeating(name, delaySeconds, intervalSeconds, Bound(method));
     }
     // Cancels every pending call of that name on this component.
@@ -88,7 +89,7 @@ public:
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
 
-private:
+  private:
     friend class Runtime;
 
     template <class T>
@@ -101,7 +102,8 @@ private:
     bool created_ = false;
     bool activated_ = false;
     bool firstFrameDone_ = false;
-    // Slot and generation of each timer this component may still have pending; stale pairs are dropped lazily.
+    // Slot and generation of each timer this component may still have pending; stale pairs are dropped
+    // lazily.
     std::vector<std::pair<uint32_t, uint32_t>> timers_;
     std::vector<RoutineHandle> routines_;
 };

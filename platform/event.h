@@ -3,8 +3,9 @@
 //
 // EventList: the calls a scene binds to a moment (a button's click, the end of a delay); fired in order.
 // Event<Args...>: a multicast slot that components subscribe to when they become active and leave when they
-// become inactive. A raise calls a snapshot of the handlers in the order they were added (so handlers added or
-// removed during the raise take effect from the next raise) and skips handlers whose owner has been destroyed.
+// become inactive. A raise calls a snapshot of the handlers in the order they were added (so handlers added
+// or removed during the raise take effect from the next raise) and skips handlers whose owner has been
+// destroyed.
 
 #include <cstring>
 #include <functional>
@@ -17,7 +18,7 @@
 namespace engine {
 
 class EventList {
-public:
+  public:
     void Add(std::function<void()> call) { calls_.push_back({{}, false, std::move(call)}); }
     // A call on a scene object; skipped once that object is gone.
     template <class T>
@@ -34,7 +35,7 @@ public:
     bool Empty() const { return calls_.empty(); }
     size_t Count() const { return calls_.size(); }
 
-private:
+  private:
     struct Call {
         Ref<Object> target;
         bool hasTarget;
@@ -56,7 +57,7 @@ BoundMethod<T, Args...> Bind(T* owner, void (T::*method)(Args...)) {
 
 template <class... Args>
 class Event {
-public:
+  public:
     template <class T>
     void Add(T* owner, void (T::*method)(Args...)) {
         static_assert(std::is_base_of_v<Object, T>, "event handlers belong to platform objects");
@@ -101,7 +102,7 @@ public:
     bool Empty() const { return handlers_.empty(); }
     size_t Count() const { return handlers_.size(); }
 
-private:
+  private:
     struct Key {
         unsigned char bytes[2 * sizeof(void*)] = {};
         bool operator==(const Key& o) const { return std::memcmp(bytes, o.bytes, sizeof bytes) == 0; }

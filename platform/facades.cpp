@@ -5,50 +5,94 @@
 #include "platform/device_clock.h"
 #include "platform/layers.h"
 #include "platform/notifications.h"
-#include "platform/sdk.h"
 #include "platform/runtime.h"
+#include "platform/sdk.h"
 #include "platform/time.h"
 
 namespace engine {
 
 namespace Time {
-float Delta() { return Runtime::Current().Delta(); }
-float UnscaledDelta() { return Runtime::Current().UnscaledDelta(); }
-double Now() { return static_cast<double>(Runtime::Current().ScaledMicros()) * 1e-6; }
-double UnscaledNow() { return static_cast<double>(Runtime::Current().UnscaledMicros()) * 1e-6; }
-float Scale() { return Runtime::Current().TimeScale(); }
-void SetScale(float scale) { Runtime::Current().SetTimeScale(scale); }
-float FixedDelta() { return 0.02f; }
-int64_t FrameCount() { return Runtime::Current().FrameCount(); }
+float Delta() {
+    return Runtime::Current().Delta();
+}
+float UnscaledDelta() {
+    return Runtime::Current().UnscaledDelta();
+}
+double Now() {
+    return static_cast<double>(Runtime::Current().ScaledMicros()) * 1e-6;
+}
+double UnscaledNow() {
+    return static_cast<double>(Runtime::Current().UnscaledMicros()) * 1e-6;
+}
+float Scale() {
+    return Runtime::Current().TimeScale();
+}
+void SetScale(float scale) {
+    Runtime::Current().SetTimeScale(scale);
+}
+float FixedDelta() {
+    return 0.02f;
+}
+int64_t FrameCount() {
+    return Runtime::Current().FrameCount();
+}
 }  // namespace Time
 
 namespace App {
-std::filesystem::path DataFolder() { return Runtime::Current().PersistentDataFolder(); }
-void Quit() { Runtime::Current().Quit(); }
-void SetTargetFrameRate(int framesPerSecond) { Runtime::Current().SetTargetFrameRate(framesPerSecond); }
-int TargetFrameRate() { return Runtime::Current().TargetFrameRate(); }
-bool IsPaused() { return Runtime::Current().IsPaused(); }
-bool HasFocus() { return Runtime::Current().HasFocus(); }
-Event<>& LowMemory() { return Runtime::Current().LowMemoryEvent(); }
-Event<const std::string&, const std::string&, LogType>& LogMessage() { return Runtime::Current().LogMessageEvent(); }
+std::filesystem::path DataFolder() {
+    return Runtime::Current().PersistentDataFolder();
+}
+void Quit() {
+    Runtime::Current().Quit();
+}
+void SetTargetFrameRate(int framesPerSecond) {
+    Runtime::Current().SetTargetFrameRate(framesPerSecond);
+}
+int TargetFrameRate() {
+    return Runtime::Current().TargetFrameRate();
+}
+bool IsPaused() {
+    return Runtime::Current().IsPaused();
+}
+bool HasFocus() {
+    return Runtime::Current().HasFocus();
+}
+Event<>& LowMemory() {
+    return Runtime::Current().LowMemoryEvent();
+}
+Event<const std::string&, const std::string&, LogType>& LogMessage() {
+    return Runtime::Current().LogMessageEvent();
+}
 }  // namespace App
 
 namespace Sdk {
-PublisherSdk& Current() { return Runtime::Current().sdk(); }
+PublisherSdk& Current() {
+    return Runtime::Current().sdk();
+}
 }  // namespace Sdk
 
 namespace LocalNotifications {
-Notifications& Current() { return Runtime::Current().notifications(); }
+Notifications& Current() {
+    return Runtime::Current().notifications();
+}
 }  // namespace LocalNotifications
 
 namespace Clock {
-DateTime Now() { return Runtime::Current().LocalNow(); }
-void Set(DateTime now) { Runtime::Current().SetLocalNow(now); }
+DateTime Now() {
+    return Runtime::Current().LocalNow();
+}
+void Set(DateTime now) {
+    Runtime::Current().SetLocalNow(now);
+}
 }  // namespace Clock
 
 namespace Screen {
-int Width() { return Runtime::Current().ScreenWidth(); }
-int Height() { return Runtime::Current().ScreenHeight(); }
+int Width() {
+    return Runtime::Current().ScreenWidth();
+}
+int Height() {
+    return Runtime::Current().ScreenHeight();
+}
 }  // namespace Screen
 
 namespace Random {
@@ -62,7 +106,9 @@ float Range(float minInclusive, float maxInclusive) {
     std::uniform_real_distribution<float> pick(minInclusive, std::nextafter(maxInclusive, maxInclusive + 1));
     return std::min(pick(Runtime::Current().RandomGenerator()), maxInclusive);
 }
-float Value() { return Range(0.f, 1.f); }
+float Value() {
+    return Range(0.f, 1.f);
+}
 }  // namespace Random
 
 namespace Layers {

@@ -31,8 +31,12 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Runtime::Current().AttachComponent(*this, std::move(component));
 }
 
-void Destroy(Object* object, float delaySeconds) { Runtime::Current().Destroy(object, delaySeconds); }
+void Destroy(Object* object, float delaySeconds) {
+    Runtime::Current().Destroy(object, delaySeconds);
+}
 
-void KeepAcrossScenes(GameObject* object) { Runtime::Current().KeepAcrossScenes(object); }
+void KeepAcrossScenes(GameObject* object) {
+    Runtime::Current().KeepAcrossScenes(object);
+}
 
 }  // namespace engine

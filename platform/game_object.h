@@ -12,7 +12,7 @@
 namespace engine {
 
 class GameObject : public Object {
-public:
+  public:
     // Creates an active object in the current scene of the current runtime (under `parent` when given).
     static GameObject* Create(std::string name, GameObject* parent = nullptr);
 
@@ -86,7 +86,7 @@ public:
     GameObject();
     ~GameObject() override;
 
-private:
+  private:
     friend class Runtime;
     friend class Transform;
 

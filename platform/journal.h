@@ -20,7 +20,7 @@ struct JournalLine {
 };
 
 class Journal {
-public:
+  public:
     using Sink = std::function<void(const JournalLine&)>;
 
     // The clock gives the time stamped on each line; the runtime points it at its unscaled time.
@@ -35,7 +35,7 @@ public:
     std::vector<std::string> Texts(std::string_view channel) const;
     void Clear() { lines_.clear(); }
 
-private:
+  private:
     std::vector<JournalLine> lines_;
     std::function<int64_t()> clock_;
     Sink sink_;

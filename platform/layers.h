@@ -14,5 +14,7 @@ std::string LayerToName(int layer);
 void SetName(int layer, std::string name);
 // The mask with the bit of each named layer; unknown names add nothing.
 uint32_t Mask(std::initializer_list<std::string_view> names);
-constexpr uint32_t Bit(int layer) { return layer >= 0 && layer < kCount ? (1u << layer) : 0u; }
+constexpr uint32_t Bit(int layer) {
+    return layer >= 0 && layer < kCount ? (1u << layer) : 0u;
+}
 }  // namespace engine::Layers

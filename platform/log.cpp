@@ -8,10 +8,14 @@ namespace engine {
 
 std::string_view LogTypeName(LogType type) {
     switch (type) {
-        case LogType::Log: return "Log";
-        case LogType::Warning: return "Warning";
-        case LogType::Error: return "Error";
-        case LogType::Exception: return "Exception";
+        case LogType::Log:
+            return "Log";
+        case LogType::Warning:
+            return "Warning";
+        case LogType::Error:
+            return "Error";
+        case LogType::Exception:
+            return "Exception";
     }
     return "Log";
 }
@@ -29,9 +33,15 @@ void Emit(LogType type, std::string_view message, std::string_view stackTrace) {
 }  // namespace
 
 namespace Log {
-void Info(std::string_view message) { Emit(LogType::Log, message, {}); }
-void Warning(std::string_view message) { Emit(LogType::Warning, message, {}); }
-void Error(std::string_view message) { Emit(LogType::Error, message, {}); }
+void Info(std::string_view message) {
+    Emit(LogType::Log, message, {});
+}
+void Warning(std::string_view message) {
+    Emit(LogType::Warning, message, {});
+}
+void Error(std::string_view message) {
+    Emit(LogType::Error, message, {});
+}
 void Exception(std::string_view message, std::string_view stackTrace) {
     Emit(LogType::Exception, message, stackTrace);
 }

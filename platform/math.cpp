@@ -29,7 +29,8 @@ Quaternion Quaternion::AngleAxis(float deg, Vector3 axis) {
 }
 
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
-    return AngleAxis(yDeg, Vector3::Up()) * AngleAxis(xDeg, Vector3::Right()) * AngleAxis(zDeg, Vector3::Forward());
+    return AngleAxis(yDeg, Vector3::Up()) * AngleAxis(xDeg, Vector3::Right()) *
+           AngleAxis(zDeg, Vector3::Forward());
 }
 
 Quaternion Quaternion::operator*(Quaternion o) const {

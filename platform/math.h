@@ -125,9 +125,15 @@ inline constexpr float kPi = 3.14159265358979323846f;
 inline constexpr float kDegToRad = kPi / 180.f;
 inline constexpr float kRadToDeg = 180.f / kPi;
 
-inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-inline float Clamp01(float v) { return Clamp(v, 0.f, 1.f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline float Clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+inline float Clamp01(float v) {
+    return Clamp(v, 0.f, 1.f);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 // An angle in degrees brought into [0, 360).
 float WrapDegrees(float deg);
 // The shortest signed difference from one angle to another, in (-180, 180].

@@ -13,7 +13,7 @@
 namespace engine {
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -24,7 +24,7 @@ public:
     // True from Destroy() on (the object still exists until the end of the frame).
     bool IsDestroyPending() const { return destroyPending_; }
 
-private:
+  private:
     template <class T>
     friend class Ref;
     friend class Runtime;
@@ -37,7 +37,7 @@ private:
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) { Reset(object); }
@@ -64,7 +64,7 @@ public:
     bool operator==(const T* other) const { return Get() == other; }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
 
-private:
+  private:
     void Reset(T* object) {
         object_ = nullptr;
         if (!object) return;

@@ -56,12 +56,20 @@ void WaitRealtime::await_suspend(Routine::Handle h) const {
     Runtime::Current().SuspendOnTimer(h, Runtime::WakeClock::Unscaled, seconds);
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const { Runtime::Current().SuspendUntilNextFrame(h); }
+void NextFrame::await_suspend(Routine::Handle h) const {
+    Runtime::Current().SuspendUntilNextFrame(h);
+}
 
-void EndOfFrame::await_suspend(Routine::Handle h) const { Runtime::Current().SuspendUntilEndOfFrame(h); }
+void EndOfFrame::await_suspend(Routine::Handle h) const {
+    Runtime::Current().SuspendUntilEndOfFrame(h);
+}
 
-void WaitUntil::await_suspend(Routine::Handle h) { Runtime::Current().SuspendOnPredicate(h, predicate, true); }
+void WaitUntil::await_suspend(Routine::Handle h) {
+    Runtime::Current().SuspendOnPredicate(h, predicate, true);
+}
 
-void WaitWhile::await_suspend(Routine::Handle h) { Runtime::Current().SuspendOnPredicate(h, predicate, false); }
+void WaitWhile::await_suspend(Routine::Handle h) {
+    Runtime::Current().SuspendOnPredicate(h, predicate, false);
+}
 
 }  // namespace engine

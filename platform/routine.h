@@ -25,7 +25,7 @@ struct RoutineHandle {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -58,7 +58,7 @@ public:
     std::coroutine_handle<> await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
 
-private:
+  private:
     friend class Runtime;
     explicit Routine(Handle handle) : handle_(handle) {}
     Handle handle_;

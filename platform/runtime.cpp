@@ -15,7 +15,9 @@ namespace {
 Runtime* g_current = nullptr;
 constexpr int64_t kFixedStepMicros = 20000;
 
-int64_t SecondsToMicros(double seconds) { return static_cast<int64_t>(std::llround(seconds * 1e6)); }
+int64_t SecondsToMicros(double seconds) {
+    return static_cast<int64_t>(std::llround(seconds * 1e6));
+}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------- internals
@@ -24,13 +26,11 @@ struct Runtime::TimerSlot {
     Behaviour* owner = nullptr;  // null for posted calls and routine wakes
     uint32_t name = 0;           // interned: a call's name is compared, never read
     std::function<void()> call;
-    RoutineHandle routine;       // a routine wake when valid
-    int64_t intervalMicros = -1; // repeating when >= 0
+    RoutineHandle routine;        // a routine wake when valid
+    int64_t intervalMicros = -1;  // repeating when >= 0
     uint32_t generation = 0;
     bool live = false;
 };
-
-
 
 // ---------------------------------------------------------------------------------------------- set-up
 
@@ -68,7 +68,9 @@ Runtime& Runtime::Current() {
     return *g_current;
 }
 
-Runtime* Runtime::TryCurrent() { return g_current; }
+Runtime* Runtime::TryCurrent() {
+    return g_current;
+}
 
 std::filesystem::path Runtime::PersistentDataFolder() const {
     return options_.dataFolder.empty() ? std::filesystem::path() : options_.dataFolder / "files";
@@ -133,7 +135,9 @@ float Runtime::Delta() const {
     return static_cast<float>(scaledDeltaMicros_) * 1e-6f;
 }
 
-void Runtime::SetTimeScale(float scale) { timeScale_ = std::max(0.f, scale); }
+void Runtime::SetTimeScale(float scale) {
+    timeScale_ = std::max(0.f, scale);
+}
 
 template <class Hook>
 void Runtime::ForEachActive(Hook hook) {
@@ -352,7 +356,8 @@ void Runtime::DestroyTree(GameObject& root) {
     root.GetTransform().SetParent(nullptr, false);
     for (GameObject* go : subtree) go->components_.clear();  // deleted before the objects they point to
     for (GameObject* go : subtree) {
-        auto it = std::find_if(objects_.begin(), objects_.end(), [go](const auto& p) { return p.get() == go; });
+        auto it =
+            std::find_if(objects_.begin(), objects_.end(), [go](const auto& p) { return p.get() == go; });
         if (it != objects_.end()) it->reset();
     }
     listsDirty_ = true;
@@ -508,7 +513,8 @@ void Runtime::Post(std::function<void()> call, float delaySeconds) {
 void Runtime::RunTimers() {
     scaledTimers_->BeginPass();
     unscaledTimers_->BeginPass();
-    for (auto [queue, now] : {std::pair{scaledTimers_.get(), scaledNow_}, std::pair{unscaledTimers_.get(), unscaledNow_}})
+    for (auto [queue, now] :
+         {std::pair{scaledTimers_.get(), scaledNow_}, std::pair{unscaledTimers_.get(), unscaledNow_}})
         queue->RunDue(now, [this, queue](int64_t due, uint32_t index) { FireTimer(*queue, index, due); });
     scaledTimers_->EndPass();
     unscaledTimers_->EndPass();
@@ -635,7 +641,9 @@ void Runtime::SuspendOnTimer(Routine::Handle leaf, WakeClock clock, float second
     AddTimer(clock, seconds, index).routine = {task.index, task.generation};
 }
 
-void Runtime::SuspendUntilNextFrame(Routine::Handle leaf) { SuspendOnTimer(leaf, WakeClock::Unscaled, 0); }
+void Runtime::SuspendUntilNextFrame(Routine::Handle leaf) {
+    SuspendOnTimer(leaf, WakeClock::Unscaled, 0);
+}
 
 void Runtime::SuspendUntilEndOfFrame(Routine::Handle leaf) {
     RoutineTask& task = TaskOf(leaf);
@@ -709,6 +717,8 @@ void Runtime::SetFocus(bool focused) {
     }
 }
 
-void Runtime::RaiseLowMemory() { lowMemory_.Raise(); }
+void Runtime::RaiseLowMemory() {
+    lowMemory_.Raise();
+}
 
 }  // namespace engine

@@ -67,7 +67,7 @@ struct RuntimeOptions {
 };
 
 class Runtime {
-public:
+  public:
     explicit Runtime(RuntimeOptions options = {});
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -180,7 +180,7 @@ public:
     void RefreshActivation(GameObject& root);
     void SyncBehaviour(Behaviour& behaviour);
 
-private:
+  private:
     struct TimerSlot;
 
     void RunFrame();

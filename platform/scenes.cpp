@@ -50,10 +50,18 @@ GameObject* Spawn(const Template& what, Vector3 position, Quaternion rotation, T
 }
 
 namespace Scenes {
-void Load(int index) { Runtime::Current().RequestSceneLoad(index); }
-void Load(std::string_view name) { Runtime::Current().RequestSceneLoad(name); }
-SceneInfo Active() { return Runtime::Current().ActiveScene(); }
-int Count() { return Runtime::Current().Builds().SceneCount(); }
+void Load(int index) {
+    Runtime::Current().RequestSceneLoad(index);
+}
+void Load(std::string_view name) {
+    Runtime::Current().RequestSceneLoad(name);
+}
+SceneInfo Active() {
+    return Runtime::Current().ActiveScene();
+}
+int Count() {
+    return Runtime::Current().Builds().SceneCount();
+}
 }  // namespace Scenes
 
 }  // namespace engine

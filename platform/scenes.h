@@ -31,7 +31,7 @@ struct SceneInfo {
 };
 
 class BuildList {
-public:
+  public:
     // Scenes are numbered in the order they are added, from 0.
     int AddScene(std::string name, SceneBuilder builder);
     // A template under a path such as "Enemies/Soldier"; Templates::Find looks it up.
@@ -52,7 +52,7 @@ public:
     // The first resource of that path and type, or nullptr.
     const void* FindResource(std::string_view path, const std::type_info& type) const;
 
-private:
+  private:
     struct Scene {
         std::string name;
         SceneBuilder builder;
@@ -93,7 +93,8 @@ const T* Find(std::string_view path) {
 
 // Builds a template's objects at a pose (under `parent` when given) and runs their OnCreated and OnActivated
 // before it returns. An empty template gives nullptr and logs an error.
-GameObject* Spawn(const Template& what, Vector3 position = {}, Quaternion rotation = {}, Transform* parent = nullptr);
+GameObject* Spawn(const Template& what, Vector3 position = {}, Quaternion rotation = {},
+                  Transform* parent = nullptr);
 
 namespace Scenes {
 // Requests a load at the end of this frame; an unknown index or name logs an error and changes nothing.

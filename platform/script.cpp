@@ -24,7 +24,8 @@ std::optional<std::vector<std::string>> SplitWords(std::string_view line) {
             i = close + 1;
         } else {
             const size_t end = line.find_first_of(" \t", i);
-            word = std::string(line.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i));
+            word =
+                std::string(line.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i));
             i = end == std::string_view::npos ? line.size() : end;
         }
         words.push_back(std::move(word));
@@ -47,7 +48,7 @@ bool ParseInt(const std::string& text, int& out) {
 }
 
 class LineParser {
-public:
+  public:
     LineParser(std::vector<std::string> words, int line) : words_(std::move(words)), line_(line) {}
 
     std::variant<ScriptCommand, std::string> Parse() {
@@ -72,7 +73,7 @@ public:
         return "unknown command \"" + verb + "\"";
     }
 
-private:
+  private:
     ScriptCommand Result(ScriptCommand::Kind kind) const {
         ScriptCommand c;
         c.kind = kind;
@@ -84,7 +85,8 @@ private:
 
     std::variant<ScriptCommand, std::string> Seconds(ScriptCommand::Kind kind) {
         ScriptCommand c = Result(kind);
-        if (!Arity(2) || !ParseFloat(words_[1], c.seconds) || c.seconds < 0) return Bad() + ": expected seconds";
+        if (!Arity(2) || !ParseFloat(words_[1], c.seconds) || c.seconds < 0)
+            return Bad() + ": expected seconds";
         return c;
     }
     std::variant<ScriptCommand, std::string> Point(ScriptCommand::Kind kind) {
@@ -96,12 +98,13 @@ private:
     std::variant<ScriptCommand, std::string> Drag() {
         ScriptCommand c = Result(ScriptCommand::Kind::Drag);
         if (!Arity(6) || !ParseFloat(words_[1], c.point.x) || !ParseFloat(words_[2], c.point.y) ||
-            !ParseFloat(words_[3], c.to.x) || !ParseFloat(words_[4], c.to.y) || !ParseFloat(words_[5], c.seconds) ||
-            c.seconds < 0)
+            !ParseFloat(words_[3], c.to.x) || !ParseFloat(words_[4], c.to.y) ||
+            !ParseFloat(words_[5], c.seconds) || c.seconds < 0)
             return Bad() + ": expected X1 Y1 X2 Y2 S";
         return c;
     }
-    std::variant<ScriptCommand, std::string> OneOf(ScriptCommand::Kind kind, std::initializer_list<const char*> words) {
+    std::variant<ScriptCommand, std::string> OneOf(ScriptCommand::Kind kind,
+                                                   std::initializer_list<const char*> words) {
         ScriptCommand c = Result(kind);
         if (Arity(2))
             for (const char* w : words)
@@ -140,7 +143,8 @@ private:
         float f;
         if (c.word == "int" && !ParseInt(c.value, i)) return "\"" + c.value + "\" is not an int";
         if (c.word == "float" && !ParseFloat(c.value, f)) return "\"" + c.value + "\" is not a float";
-        if (c.word != "int" && c.word != "float" && c.word != "string") return Bad() + ": expected int|float|string";
+        if (c.word != "int" && c.word != "float" && c.word != "string")
+            return Bad() + ": expected int|float|string";
         return c;
     }
     std::variant<ScriptCommand, std::string> Expect() {

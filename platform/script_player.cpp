@@ -17,7 +17,9 @@ constexpr float kSwipeSeconds = 0.1f;
 
 constexpr float kPlaceTolerance = 1;  // pixels
 
-std::string Quote(const std::string& text) { return "\"" + text + "\""; }
+std::string Quote(const std::string& text) {
+    return "\"" + text + "\"";
+}
 
 // The picture or text an object shows: a graphic on the object itself that is active and enabled.
 const Graphic* ShownGraphic(const GameObject* object) {
@@ -31,7 +33,8 @@ std::string PointText(Vector2 p) {
 }  // namespace
 
 void ScriptPlayer::ApplySetUp() {
-    while (next_ < script_.commands.size() && script_.commands[next_].IsSetUp()) Run(script_.commands[next_++]);
+    while (next_ < script_.commands.size() && script_.commands[next_].IsSetUp())
+        Run(script_.commands[next_++]);
 }
 
 ScriptOutcome ScriptPlayer::Play(double maxSeconds) {
@@ -67,10 +70,21 @@ std::string ScriptPlayer::Run(const ScriptCommand& c) {
             input.ReleaseFinger(kScriptFinger, c.point);
             runtime_.Step();
             return {};
-        case K::Press: input.PressFinger(kScriptFinger, c.point); runtime_.Step(); return {};
-        case K::Move: input.MoveFinger(kScriptFinger, c.point); runtime_.Step(); return {};
-        case K::Release: input.ReleaseFinger(kScriptFinger, c.point); runtime_.Step(); return {};
-        case K::Drag: Drag(c.point, c.to, c.seconds); return {};
+        case K::Press:
+            input.PressFinger(kScriptFinger, c.point);
+            runtime_.Step();
+            return {};
+        case K::Move:
+            input.MoveFinger(kScriptFinger, c.point);
+            runtime_.Step();
+            return {};
+        case K::Release:
+            input.ReleaseFinger(kScriptFinger, c.point);
+            runtime_.Step();
+            return {};
+        case K::Drag:
+            Drag(c.point, c.to, c.seconds);
+            return {};
         case K::Swipe: {
             const Vector2 centre{runtime_.ScreenWidth() * 0.5f, runtime_.ScreenHeight() * 0.5f};
             Vector2 d;
@@ -81,25 +95,34 @@ std::string ScriptPlayer::Run(const ScriptCommand& c) {
             Drag(centre - d * 0.5f, centre + d * 0.5f, kSwipeSeconds);
             return {};
         }
-        case K::Click: return Click(c.key);
+        case K::Click:
+            return Click(c.key);
         case K::Video:
             runtime_.sdk().SetRewardedAnswer(c.word == "watched"   ? RewardedAnswer::Watched
                                              : c.word == "skipped" ? RewardedAnswer::Skipped
                                                                    : RewardedAnswer::Unavailable);
             return {};
-        case K::Clock: runtime_.SetLocalNow(c.clock); return {};
+        case K::Clock:
+            runtime_.SetLocalNow(c.clock);
+            return {};
         case K::Set:
             if (c.word == "int") runtime_.settings().SetInt(c.key, std::stoi(c.value));
             if (c.word == "float") runtime_.settings().SetFloat(c.key, std::stof(c.value));
             if (c.word == "string") runtime_.settings().SetString(c.key, c.value);
             runtime_.journal().Write("settings", "set " + Quote(c.key) + " = " + c.value);
             return {};
-        case K::ExpectScene: return ExpectScene(c);
-        case K::ExpectText: return ExpectText(c);
-        case K::ExpectKey: return ExpectKey(c);
-        case K::ExpectShown: return ExpectShown(c);
-        case K::ExpectHidden: return ExpectHidden(c);
-        case K::Quit: return {};
+        case K::ExpectScene:
+            return ExpectScene(c);
+        case K::ExpectText:
+            return ExpectText(c);
+        case K::ExpectKey:
+            return ExpectKey(c);
+        case K::ExpectShown:
+            return ExpectShown(c);
+        case K::ExpectHidden:
+            return ExpectHidden(c);
+        case K::Quit:
+            return {};
     }
     return {};
 }
@@ -110,7 +133,8 @@ void ScriptPlayer::Drag(Vector2 from, Vector2 to, float seconds) {
     runtime_.Step();
     const int frames = std::max(1, static_cast<int>(std::lround(seconds * runtime_.FramesPerSecond())));
     for (int i = 1; i <= frames; ++i) {
-        input.MoveFinger(kScriptFinger, Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+        input.MoveFinger(kScriptFinger,
+                         Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
         runtime_.Step();
     }
     input.ReleaseFinger(kScriptFinger, to);
@@ -135,12 +159,14 @@ std::string ScriptPlayer::ExpectScene(const ScriptCommand& c) const {
     const bool matches = c.sceneIndex >= 0 ? active.index == c.sceneIndex : active.name == c.key;
     if (matches) return {};
     const std::string wanted = c.sceneIndex >= 0 ? std::to_string(c.sceneIndex) : Quote(c.key);
-    return "expected scene " + wanted + ", saw scene " + std::to_string(active.index) + " " + Quote(active.name);
+    return "expected scene " + wanted + ", saw scene " + std::to_string(active.index) + " " +
+           Quote(active.name);
 }
 
 std::string ScriptPlayer::ExpectText(const ScriptCommand& c) const {
     GameObject* target = runtime_.FindObject(c.key);
-    if (!target) return "expected text " + Quote(c.value) + " on " + c.key + ", saw no active object of that name";
+    if (!target)
+        return "expected text " + Quote(c.value) + " on " + c.key + ", saw no active object of that name";
     Text* text = target->Get<Text>();
     if (!text) text = target->GetInChildren<Text>();
     if (!text) return "expected text " + Quote(c.value) + " on " + c.key + ", saw an object without a text";

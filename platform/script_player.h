@@ -18,7 +18,7 @@ struct ScriptOutcome {
 };
 
 class ScriptPlayer {
-public:
+  public:
     ScriptPlayer(Runtime& runtime, Script script) : runtime_(runtime), script_(std::move(script)) {}
 
     // Puts in place the set-up lines (set, clock, video) that come before the first other line, so a saved
@@ -28,7 +28,7 @@ public:
     // time have passed.
     ScriptOutcome Play(double maxSeconds);
 
-private:
+  private:
     // Empty when the command went well, else what went wrong.
     std::string Run(const ScriptCommand& command);
     std::string Click(const std::string& name);

@@ -1,5 +1,6 @@
 #pragma once
-// Game time. The runtime advances by a fixed frame step; scaled time follows the time scale, unscaled does not.
+// Game time. The runtime advances by a fixed frame step; scaled time follows the time scale, unscaled does
+// not.
 
 #include <cstdint>
 

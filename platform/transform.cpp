@@ -76,7 +76,9 @@ void Transform::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + index, this);
 }
 
-Vector3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::Position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
 void Transform::SetPosition(Vector3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
@@ -104,7 +106,9 @@ void Transform::Translate(Vector3 delta, bool inWorldSpace) {
     SetPosition(Position() + (inWorldSpace ? delta : Rotation() * delta));
 }
 
-void Transform::Rotate(Vector3 eulerDeg) { SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDeg)); }
+void Transform::Rotate(Vector3 eulerDeg) {
+    SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDeg));
+}
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
     const Vector3 world = Rotation() * Vector3::Scale(LossyScale(), local) + Position();

@@ -10,9 +10,10 @@
 namespace engine {
 
 class Transform : public Component {
-public:
+  public:
     Transform* Parent() const { return parent_; }
-    // Moves this object under `parent` (nullptr: to the scene root), keeping its world pose unless told not to.
+    // Moves this object under `parent` (nullptr: to the scene root), keeping its world pose unless told not
+    // to.
     void SetParent(Transform* parent, bool keepWorldPose = true);
     Transform& Root();
     bool IsChildOf(const Transform& ancestor) const;
@@ -58,7 +59,7 @@ public:
     Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
     Vector3 InverseTransformDirection(Vector3 world) const { return Rotation().Inverse() * world; }
 
-private:
+  private:
     friend class GameObject;
     friend class Runtime;
 

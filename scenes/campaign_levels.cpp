@@ -144,7 +144,10 @@ constexpr std::array<LevelKind, 3> kKinds{{
 }};
 
 // Demo levels of their own at fixed indices; every other scene takes its kind from the cycle.
-struct SpecialLevel { int scene; LevelKind kind; };
+struct SpecialLevel {
+    int scene;
+    LevelKind kind;
+};
 constexpr SpecialLevel kSpecialLevels[] = {
     {5, {"Briefing", "Briefing", BuildConversationLevel}},
     {6, {"Aiming Drill", "AimingDrill", BuildAimingLevel}},

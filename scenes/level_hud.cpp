@@ -339,7 +339,8 @@ void TournamentNarratives(HudBuilder& h) {
     };
     for (size_t g = 0; g < std::size(success); ++g)
         TournamentNarrative(h, hud.successNarratives, "successNarratives" + std::to_string(g), success[g]);
-    TournamentNarrative(h, hud.failNarratives, "failNarratives0", "TOO SLOW. THE COURSE WILL BE THERE TOMORROW.");
+    TournamentNarrative(h, hud.failNarratives, "failNarratives0",
+                        "TOO SLOW. THE COURSE WILL BE THERE TOMORROW.");
     TournamentNarrative(h, hud.whenGetAllGoldInTournamentNarrative, "whenGetAllGoldInTournamentNarrative0",
                         "GOLD IN EVERY TOURNAMENT! THE CAMPAIGN CAN START OVER.");
 }
@@ -368,7 +369,8 @@ void TournamentBoard(HudBuilder& h) {
     ui.Label("tournamentLeaderBoardTitle", {540, 1680, 800, 120}, "RESULTS", &panel);
     // The tournament level gives the rivals their names, flags and times.
     auto* board = panel.Add<LeaderBoardTournament>();
-    for (int i = 0; i < kTournamentRivals; ++i) board->leaderBoardList.push_back(TournamentRival(ui, panel, i));
+    for (int i = 0; i < kTournamentRivals; ++i)
+        board->leaderBoardList.push_back(TournamentRival(ui, panel, i));
     const float y = 1480 - 150 * static_cast<float>(kTournamentRivals);
     GameObject& player = ui.Picture("playerTransform", {540, y, 940, 130}, &panel);
     board->playerTransform = &player.GetTransform();

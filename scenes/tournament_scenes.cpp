@@ -25,13 +25,21 @@ using Board = std::array<Rival, kTournamentRivals>;
 
 // Each tournament's rivals, fastest first; the later tournaments are harder to win.
 constexpr std::array<Board, 4> kBoards{{
-    {{{"Sgt. Varga", "flagGreen", 6}, {"Cpl. Lindqvist", "flagBlue", 8}, {"Pvt. Moreau", "flagRed", 10},
+    {{{"Sgt. Varga", "flagGreen", 6},
+      {"Cpl. Lindqvist", "flagBlue", 8},
+      {"Pvt. Moreau", "flagRed", 10},
       {"Pvt. Adeyemi", "flagGold", 14}}},
-    {{{"Sgt. Novak", "flagWhite", 5.5f}, {"Cpl. Tanaka", "flagRed", 7}, {"Pvt. Duarte", "flagGreen", 9},
+    {{{"Sgt. Novak", "flagWhite", 5.5f},
+      {"Cpl. Tanaka", "flagRed", 7},
+      {"Pvt. Duarte", "flagGreen", 9},
       {"Pvt. Kowalski", "flagBlue", 12}}},
-    {{{"Sgt. Brennan", "flagGold", 5}, {"Cpl. Haddad", "flagWhite", 6.5f}, {"Pvt. Iversen", "flagBlue", 8},
+    {{{"Sgt. Brennan", "flagGold", 5},
+      {"Cpl. Haddad", "flagWhite", 6.5f},
+      {"Pvt. Iversen", "flagBlue", 8},
       {"Pvt. Mensah", "flagRed", 11}}},
-    {{{"Sgt. Okafor", "flagBlue", 4.5f}, {"Cpl. Petrov", "flagGreen", 6}, {"Pvt. Silva", "flagGold", 7.5f},
+    {{{"Sgt. Okafor", "flagBlue", 4.5f},
+      {"Cpl. Petrov", "flagGreen", 6},
+      {"Pvt. Silva", "flagGold", 7.5f},
       {"Pvt. Lindgren", "flagWhite", 10}}},
 }};
 
@@ -101,8 +109,8 @@ void ClosingWords(UIManager& hud, const TrainingTime& clock) {
     DelayEvent end;
     end.delayTime = kClosingWords;
     end.DelayEvents.Add(&hud, [&hud, &clock] {
-        hud.ShowTournamentLevelEnd(clock.success,
-                                   clock.GotAllGoldInTournaments() ? kSelectionDelayAllGold : kSelectionDelay);
+        hud.ShowTournamentLevelEnd(
+            clock.success, clock.GotAllGoldInTournaments() ? kSelectionDelayAllGold : kSelectionDelay);
     });
     hud.tournamnetNextButtonEvent.push_back(std::move(end));
 }

@@ -12,7 +12,7 @@
 namespace engine::detail {
 
 class TimerQueue {
-public:
+  public:
     void Push(int64_t due, uint32_t slot) {
         if (passUnderWay_)
             staged_.emplace_back(due, slot);
@@ -38,7 +38,7 @@ public:
 
     bool Empty() const { return groups_.empty() && staged_.empty(); }
 
-private:
+  private:
     std::map<int64_t, std::vector<uint32_t>> groups_;
     std::vector<std::pair<int64_t, uint32_t>> staged_;
     bool passUnderWay_ = false;

@@ -9,13 +9,16 @@ namespace {
 using engine::testing::RuntimeTest;
 
 class SpawnLevelsTest : public RuntimeTest {
-protected:
+  protected:
     // Scene 0 holds the spawner; "LevelNo" picks the row, the row names the template.
     void Open(int levelNo) {
-        table.levelInfos = {{"Boot", 0, "Boot"}, {"Gate Duty", 50, "GateDuty"}, {"No Template", 50, "Missing"}};
+        table.levelInfos = {
+            {"Boot", 0, "Boot"}, {"Gate Duty", 50, "GateDuty"}, {"No Template", 50, "Missing"}};
         Settings::SetInt("LevelNo", levelNo);
         BuildList builds;
-        builds.AddScene("Level", [this] { GameObject::Create("spawner")->Add<SpawnLevels>()->levelPrefabScript = &table; });
+        builds.AddScene("Level", [this] {
+            GameObject::Create("spawner")->Add<SpawnLevels>()->levelPrefabScript = &table;
+        });
         builds.AddTemplate("LevelPrefeb/GateDuty", [] { return GameObject::Create("Gate Duty level"); });
         StartBuilds(std::move(builds));
     }

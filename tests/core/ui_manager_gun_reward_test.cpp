@@ -25,7 +25,7 @@ struct GrantCounter : Behaviour {
 
 // A staged level whose first stage offers its weapon, a Sniper, for a video.
 class GunRewardTest : public RuntimeTest {
-protected:
+  protected:
     void SetUp() override {
         StartScene([this] {
             GameObject::Create("GameManager")->Add<GameManager>()->multipleLevels = true;
@@ -42,7 +42,8 @@ protected:
             hud->gunSpriteOnRewardPanel = Panel("gunSpriteOnRewardPanel", true)->Add<Image>();
             hud->rewardUnlockPanel = Panel("rewardUnlockPanel", false);
             hud->gunSprite = Panel("gunSprite", true)->Add<Image>();
-            hud->gunUnlockSprite = {"pistol", "rifle", "sniper", "shotgun", "m16", "ump", "bazooka", "grenade"};
+            hud->gunUnlockSprite = {"pistol", "rifle", "sniper",  "shotgun",
+                                    "m16",    "ump",   "bazooka", "grenade"};
             level = GameObject::Create("LevelManager")->Add<LevelManager>();
             level->gunSkins = GunSkins::Sniper;
             for (int k = 0; k < 3; ++k) {

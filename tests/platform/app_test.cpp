@@ -13,7 +13,7 @@ namespace {
 using testing::RuntimeTest;
 
 class AppWatcher : public Behaviour {
-public:
+  public:
     std::vector<std::string> seen;
     void OnAppPause(bool paused) override { seen.push_back(paused ? "pause" : "resume"); }
     void OnAppFocus(bool focused) override { seen.push_back(focused ? "focus" : "blur"); }
@@ -40,9 +40,10 @@ TEST(AppLifeTest, PauseFocusQuitLowMemoryAndLogReachTheGame) {
     Log::Warning("careful");
     Log::Exception("bad", "at Drill()");
     runtime.Quit();
-    EXPECT_EQ(watcher->seen, (std::vector<std::string>{"blur", "pause", "resume", "low memory", "Warning careful",
-                                                       "Exception bad", "quit"}));
-    EXPECT_EQ(runtime.journal().Texts("log"), (std::vector<std::string>{"Warning: careful", "Exception: bad"}));
+    EXPECT_EQ(watcher->seen, (std::vector<std::string>{"blur", "pause", "resume", "low memory",
+                                                       "Warning careful", "Exception bad", "quit"}));
+    EXPECT_EQ(runtime.journal().Texts("log"),
+              (std::vector<std::string>{"Warning: careful", "Exception: bad"}));
 }
 
 TEST(AppLifeTest, RandomIsSeededPerRuntimeAndStaysInItsRanges) {
@@ -84,10 +85,11 @@ TEST(AppLifeTest, TargetFrameRateAndScreenAreRecorded) {
 }
 
 class SavedGameTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
-                 ("drillmoor-saved-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("drillmoor-saved-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }

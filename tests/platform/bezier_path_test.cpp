@@ -17,7 +17,6 @@ using testing::ExpectNear;
 
 using testing::RuntimeTest;
 
-
 // The direction a rotation faces.
 Vector3 Facing(Quaternion q) {
     return q * Vector3::Forward();

@@ -14,7 +14,6 @@ using testing::ExpectNear;
 
 using testing::RuntimeTest;
 
-
 // The main camera with its brain, and two virtual cameras placed apart: "wide" at priority 10, "close" at 20.
 class CameraRigTest : public RuntimeTest {
   protected:

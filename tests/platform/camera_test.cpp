@@ -15,7 +15,6 @@ using testing::ExpectNear;
 
 using testing::RuntimeTest;
 
-
 // A turned, moved main camera on the default 1080 × 1920 portrait screen.
 class CameraTest : public RuntimeTest {
   protected:

@@ -12,7 +12,7 @@ namespace {
 using testing::RuntimeTest;
 
 class Listener : public Behaviour {
-public:
+  public:
     std::vector<int>* log = nullptr;
     int id = 0;
     Event<int>* source = nullptr;
@@ -24,7 +24,7 @@ public:
 };
 
 class EventTest : public RuntimeTest {
-protected:
+  protected:
     void SetUp() override {
         StartScene([this] {
             for (int i = 1; i <= 3; ++i) {

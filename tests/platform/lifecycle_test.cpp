@@ -15,7 +15,7 @@ std::vector<std::string> g_calls;
 
 // Pushes "<object>.<hook>" for every hook it receives.
 class Recorder : public Behaviour {
-public:
+  public:
     void OnCreated() override { Record("created"); }
     void OnActivated() override { Record("activated"); }
     void OnFirstFrame() override { Record("first"); }
@@ -24,26 +24,29 @@ public:
     void OnDeactivated() override { Record("deactivated"); }
     void OnDestroyed() override { Record("destroyed"); }
 
-private:
+  private:
     void Record(const char* hook) { g_calls.push_back(Owner().name + "." + hook); }
 };
 
 class LifecycleTest : public RuntimeTest {
-protected:
+  protected:
     void SetUp() override { g_calls.clear(); }
 };
 
 TEST_F(LifecycleTest, HooksRunInTheirOrderOverALife) {
     GameObject* go = nullptr;
-    StartScene([&] { go = GameObject::Create("a"); go->Add<Recorder>(); });
+    StartScene([&] {
+        go = GameObject::Create("a");
+        go->Add<Recorder>();
+    });
     StepFrames(2);
     go->SetActive(false);
     go->SetActive(true);
     Destroy(go);
     StepFrames(1);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"a.created", "a.activated", "a.first", "a.frame", "a.late",
-                                                 "a.frame", "a.late", "a.deactivated", "a.activated", "a.frame",
-                                                 "a.late", "a.deactivated", "a.destroyed"}));
+                                                 "a.frame", "a.late", "a.deactivated", "a.activated",
+                                                 "a.frame", "a.late", "a.deactivated", "a.destroyed"}));
 }
 
 TEST_F(LifecycleTest, SceneBuildRunsEveryCreatedBeforeAnyActivated) {
@@ -121,7 +124,7 @@ TEST_F(LifecycleTest, DelayedDestroyWaitsScaledTime) {
 }
 
 class Singleton : public Behaviour {
-public:
+  public:
     static inline Ref<Singleton> instance;
     void OnCreated() override {
         if (instance) {
@@ -190,10 +193,9 @@ TEST_F(LifecycleTest, KeptObjectsSurviveASceneLoadAndOthersAreTornDownFirst) {
     EXPECT_NE(runtime->FindObject("kept"), nullptr);
     EXPECT_NE(runtime->FindObject("kept2"), nullptr);
     EXPECT_EQ(runtime->FindObject("gone"), nullptr);
-    const std::vector<std::string> expected{"kept.first",       "gone.first",   "kept.frame",
-                                            "gone.frame",       "kept.late",    "gone.late",
-                                            "gone.deactivated", "gone.destroyed", "new.created",
-                                            "new.activated"};
+    const std::vector<std::string> expected{
+        "kept.first", "gone.first",       "kept.frame",     "gone.frame",  "kept.late",
+        "gone.late",  "gone.deactivated", "gone.destroyed", "new.created", "new.activated"};
     EXPECT_EQ(g_calls, expected);
 }
 
@@ -208,7 +210,7 @@ TEST_F(LifecycleTest, UnknownSceneIsLoggedAndIgnored) {
 }
 
 class SlotReader : public Behaviour {
-public:
+  public:
     static inline bool sawEmptySlot = false;
     void OnCreated() override { sawEmptySlot = !Singleton::instance; }
 };

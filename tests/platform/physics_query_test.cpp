@@ -22,7 +22,6 @@ using testing::UnitQuad;
 constexpr int kTargetLayer = 7;
 constexpr float kTolerance = 1e-3f;
 
-
 Ray Forward(Vector3 origin) {
     return {origin, Vector3::Forward()};
 }

@@ -24,7 +24,6 @@ using testing::ExpectNear;
 
 using testing::RuntimeTest;
 
-
 // ------------------------------------------------------------------------------------------ materials
 
 TEST(MaterialTest, EachKindReadsBackAndAMissingNameReadsItsDefault) {

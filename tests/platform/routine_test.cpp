@@ -25,7 +25,7 @@ struct Record {
 };
 
 class Runner : public Behaviour {
-public:
+  public:
     Record* record = nullptr;
     bool flag = false;
 
@@ -75,7 +75,7 @@ public:
 };
 
 class RoutineTest : public RuntimeTest {
-protected:
+  protected:
     void SetUp() override {
         StartScene([this] {
             object = GameObject::Create("runner");

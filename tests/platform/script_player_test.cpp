@@ -10,7 +10,7 @@ using testing::RuntimeTest;
 
 // A button that writes its click count into a text and the settings.
 class Counter : public Behaviour {
-public:
+  public:
     Ref<Text> label;
     int clicks = 0;
     void Count() {
@@ -21,7 +21,7 @@ public:
 };
 
 class ScriptPlayerTest : public RuntimeTest {
-protected:
+  protected:
     void SetUp() override {
         BuildList builds;
         builds.AddScene("Start", [this] {

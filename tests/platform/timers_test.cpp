@@ -13,7 +13,7 @@ namespace {
 using testing::RuntimeTest;
 
 class Clocked : public Behaviour {
-public:
+  public:
     std::vector<std::string> fired;
     int frames = 0;
     float lastDelta = -1;
@@ -25,7 +25,7 @@ public:
 };
 
 class TimersTest : public RuntimeTest {
-protected:
+  protected:
     void SetUp() override {
         StartScene([this] {
             object = GameObject::Create("clock");

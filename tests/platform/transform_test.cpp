@@ -11,15 +11,14 @@ using testing::ExpectNear;
 
 using testing::RuntimeTest;
 
-
 TEST(MathTest, EulerAnglesReadBackInZeroTo360) {
     struct Case {
         Vector3 set;
         Vector3 read;
     };
     const Case cases[] = {
-        {{0, 0, 0}, {0, 0, 0}},       {{10, 20, 30}, {10, 20, 30}},     {{-10, 0, 0}, {350, 0, 0}},
-        {{0, -90, 0}, {0, 270, 0}},   {{0, 370, 0}, {0, 10, 0}},        {{0, 0, -0.5f}, {0, 0, 359.5f}},
+        {{0, 0, 0}, {0, 0, 0}},         {{10, 20, 30}, {10, 20, 30}},     {{-10, 0, 0}, {350, 0, 0}},
+        {{0, -90, 0}, {0, 270, 0}},     {{0, 370, 0}, {0, 10, 0}},        {{0, 0, -0.5f}, {0, 0, 359.5f}},
         {{45, 180, 90}, {45, 180, 90}}, {{0, 359.9f, 0}, {0, 359.9f, 0}},
     };
     for (const Case& c : cases) {
@@ -32,7 +31,8 @@ TEST(MathTest, RotationsFollowTheLeftHandedYUpConvention) {
     // A quarter turn about Y takes forward (Z) to right (X); Euler applies Z, then X, then Y.
     ExpectNear(Quaternion::Euler(0, 90, 0) * Vector3::Forward(), Vector3::Right());
     ExpectNear(Quaternion::Euler(-90, 0, 0) * Vector3::Forward(), Vector3::Up());
-    const Quaternion zxy = Quaternion::AngleAxis(30, Vector3::Up()) * Quaternion::AngleAxis(20, Vector3::Right()) *
+    const Quaternion zxy = Quaternion::AngleAxis(30, Vector3::Up()) *
+                           Quaternion::AngleAxis(20, Vector3::Right()) *
                            Quaternion::AngleAxis(10, Vector3::Forward());
     EXPECT_LT(Quaternion::Angle(Quaternion::Euler(20, 30, 10), zxy), 1e-3f);
     ExpectNear(Quaternion::LookRotation({1, 0, 1}) * Vector3::Forward(), Vector3{1, 0, 1}.Normalized());

@@ -52,7 +52,8 @@ TEST_P(ScenarioTest, PlaysToItsEndFromAFreshInstallWithNoErrorLogged) {
     const engine::ScriptOutcome outcome = run.Play(GetParam().script);
     EXPECT_TRUE(outcome.Passed()) << GetParam().name << ":" << outcome.line << ": " << outcome.message;
     for (const std::string& line : run.Journal("log"))
-        EXPECT_FALSE((line.starts_with("Error") && !IsHudMarker(line)) || line.starts_with("Exception")) << line;
+        EXPECT_FALSE((line.starts_with("Error") && !IsHudMarker(line)) || line.starts_with("Exception"))
+            << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScenarioTest, ::testing::ValuesIn(AllScenarios()),

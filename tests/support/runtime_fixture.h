@@ -14,7 +14,7 @@
 namespace engine::testing {
 
 class RuntimeTest : public ::testing::Test {
-protected:
+  protected:
     RuntimeTest() : runtime(std::make_unique<Runtime>()) {}
     explicit RuntimeTest(RuntimeOptions options) : runtime(std::make_unique<Runtime>(std::move(options))) {}
 
@@ -35,7 +35,9 @@ protected:
     ScriptOutcome PlayScript(const std::string& text, double maxSeconds = 600);
 
     // The texts of one journal channel.
-    std::vector<std::string> Journal(std::string_view channel) const { return runtime->journal().Texts(channel); }
+    std::vector<std::string> Journal(std::string_view channel) const {
+        return runtime->journal().Texts(channel);
+    }
     // The texts of the journal's "log" lines ("Error: ...").
     std::vector<std::string> LogLines() const { return Journal("log"); }
 
