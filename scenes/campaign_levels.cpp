@@ -1,19 +1,17 @@
 #include "scenes/campaign_levels.h"
 
 #include <array>
+#include <initializer_list>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "core/level_info.h"
 #include "core/level_manager.h"
-#include "scenes/aiming_level.h"
 #include "scenes/compute_program_asset.h"
-#include "scenes/conversation_level.h"
-#include "scenes/dressed_level.h"
-#include "scenes/joystick_level.h"
 #include "scenes/level_frame.h"
 #include "scenes/overlay_kernels.h"
 #include "scenes/scene_resources.h"
-#include "scenes/squad_level.h"
 #include "scenes/ui_builder.h"
 #include "scenes/world_builder.h"
 
@@ -131,40 +129,22 @@ void BuildBootShine() {
     EndLevelOnConfirm(level, "Tap DONE when your boots shine");
 }
 
-struct LevelKind {
-    const char* title;
-    const char* prefab;
-    void (*build)();
-};
-
-constexpr std::array<LevelKind, 3> kKinds{{
-    {"Roll Call", "RollCall", BuildRollCall},
-    {"Rifle Drill", "RifleDrill", BuildRifleDrill},
-    {"Boot Shine", "BootShine", BuildBootShine},
+constexpr std::array<SpecialLevel, 3> kCycle{{
+    {0, "Roll Call", "RollCall", BuildRollCall},
+    {0, "Rifle Drill", "RifleDrill", BuildRifleDrill},
+    {0, "Boot Shine", "BootShine", BuildBootShine},
 }};
 
-// Demo levels of their own at fixed indices; every other scene takes its kind from the cycle.
-struct SpecialLevel {
-    int scene;
-    LevelKind kind;
-};
-constexpr SpecialLevel kSpecialLevels[] = {
-    {5, {"Briefing", "Briefing", BuildConversationLevel}},
-    {6, {"Aiming Drill", "AimingDrill", BuildAimingLevel}},
-    {7, {"Squad Drill", "SquadDrill", BuildSquadLevel}},
-    {8, {"Helipad Drill", "HelipadDrill", BuildDressedLevel}},
-    {10, {"Kit Layout", "KitLayout", BuildJoystickLevel}},
-};
-
-// Scenes 1, 4, 7 ... are roll calls, 2, 5, 8 ... rifle drills, 3, 6, 9 ... boot shines.
-const LevelKind& KindOf(int sceneIndex) {
-    for (const SpecialLevel& special : kSpecialLevels)
-        if (special.scene == sceneIndex) return special.kind;
-    return kKinds[static_cast<size_t>(sceneIndex - 1) % kKinds.size()];
+// Scenes 1, 4, 7 ... are roll calls, 2, 5, 8 ... rifle drills, 3, 6, 9 ... boot shines, unless a layer's
+// table holds a demo level of its own at that index.
+const SpecialLevel& KindOf(int sceneIndex) {
+    for (const SpecialLevel& special : SpecialLevels())
+        if (special.scene == sceneIndex) return special;
+    return kCycle[static_cast<size_t>(sceneIndex - 1) % kCycle.size()];
 }
 
 LevelInfo LevelRow(int scene) {
-    const LevelKind& kind = KindOf(scene);
+    const SpecialLevel& kind = KindOf(scene);
     return {.levelName = std::string(kind.title) + " " + std::to_string(scene),
             .levelReward = 100 + 10 * (scene - 1),
             .levelPrefebName = kind.prefab};
@@ -178,7 +158,29 @@ LevelPrefabScript MakeLevelTable() {
     return table;
 }
 
+template <typename Row>
+std::vector<Row> Joined(std::initializer_list<std::span<const Row>> tables) {
+    std::vector<Row> rows;
+    for (std::span<const Row> table : tables) rows.insert(rows.end(), table.begin(), table.end());
+    return rows;
+}
+
 }  // namespace
+
+// Each layer's tables join here.
+const std::vector<SpecialLevel>& SpecialLevels() {
+    static const std::vector<SpecialLevel> all = Joined({CoreLevels()});
+    return all;
+}
+
+const std::vector<TourLeg>& TourLegs() {
+    static const std::vector<TourLeg> all = Joined({CoreTourLegs()});
+    return all;
+}
+
+const char* CycleKindOf(int scene) {
+    return kCycle[static_cast<size_t>(scene - 1) % kCycle.size()].prefab;
+}
 
 void AddCampaign(BuildList& builds) {
     builds.AddResource(resource::kLevelTable, MakeLevelTable());

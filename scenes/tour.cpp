@@ -1,276 +1,50 @@
 #include "scenes/tour.h"
 
+#include <algorithm>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "scenes/campaign_levels.h"
+
 namespace drillmoor {
 
-std::string TourScript() {
-    return R"(# The tour: a new recruit boots the game and plays the first ten levels of the campaign.
+namespace {
+
+constexpr std::string_view kPrologue =
+    R"(# The tour: a new recruit boots the game and plays the campaign level by level.
 clock 2026-03-02 09:15:00
 wait 1
 expect scene Boot
 wait 2.5
-
-# Level 1, a roll call. Before the first chapter the campaign is in its prelims; a new player has 200 coins.
-expect scene 1
-expect text dayText "Roll Call 1"
-expect text chapterTextAlwaysDisplay "PRELIMS"
-expect text coinCount "200"
-click tapToStartUi
-wait 1
-expect text tutorialText "Tap DONE when the squad stands in line"
-click confirmButton
-wait 1.5
-# The first two levels pay their reward plainly.
-expect text levelNextReward "100"
-click claimNextButton
-wait 2
-
-# Level 2, a rifle drill in three stages. At the firing line it offers the rifle for a video: declined.
-expect scene 2
-expect key LevelNo 2
-expect key "Coin Count" 300
-wait 0.5
-click tapToStartUi
-wait 2.5
-expect text tutorialText "Watch the instructor strip the rifle"
-# The settings pause the drill: five seconds in the panel and the instructor is still at the first stage.
-click settingButton
-expect text settingsTitle "SETTINGS"
-expect text soundImageCaption "SOUND"
-click soundImage
-expect key IsSoundOn 0
-click soundImage
-expect key IsSoundOn 1
-click advanceButton
-expect text rifleSliderText "2.00"
-expect text bazookaSliderText "10.00"
-click advanceCloseButton
-expect key BazookaSensitivity 10
-wait 5
-expect text tutorialText "Watch the instructor strip the rifle"
-click settingsCloseButton
-# Closed, the drill goes on where it stood.
-wait 3
-expect text tutorialText "Hold your aim on the targets"
-wait 2
-click rewardCloseButton
-# The closing shot: the recruit salutes with the rifle on show, confetti, then the end panel.
-wait 6
-expect text levelNextReward "110"
-click claimNextButton
-wait 2
-
-# Level 3, a boot shine. From now on the claim is offered twice over for a video; the first press in a
-# player's life only explains the offer, and accepting it plays the video.
-expect scene 3
-expect key "Coin Count" 410
-# From level 3 on a daily reward is due each calendar day; the first is 2000 coins.
-wait 0.5
-expect text dayIndicator "DAY 1"
-click dailyRewardClaimBtn
-wait 0.6
-expect text dailyRewardShowText "2000"
-expect key "Daily Reward Progress" 1
-expect key Last_Daily_Reward_Date "02-03-2026"
-wait 2.5
-expect text coinCount "2410"
-expect key "Coin Count" 2410
-# The panel fades out and the start screen is back.
-wait 0.5
-expect text tapToStartText "TAP TO START"
-click tapToStartUi
-wait 1
-click confirmButton
-wait 1.5
-expect text levelReward "120"
-expect text level2xRewardText "240"
-click claim2xButton
-wait 0.5
-click watchAdAcceptButton
-wait 2
-
-# Mission day 4 brings the post-level advert, but a video ended moments ago: level 4 opens at once.
-expect scene 4
-expect key CurrentDay 4
-expect key "Coin Count" 2650
-# The fourth reward day opens the first chapter.
-expect text chapterNumberText "CHAPTER 1"
-expect text chapterTextAlwaysDisplay "CHAPTER 1"
-wait 0.5
-click tapToStartUi
-wait 10
-click confirmButton
-wait 1.5
-# Claimed without a video, long after the last one: the advert shows before level 5.
-click claimPlainButton
-wait 2
-expect scene 5
-expect key LevelNo 5
-expect key CurrentDay 5
-expect key "Coin Count" 2780
-expect key SESSION_NUMBER 1
-# From level 5 the hub opens the gun store and the training ground; today's reward is already claimed.
-expect text gunStoreButtonCaption "GUN STORE"
-expect text trainingGroundButtonCaption "TRAINING"
-expect text tapToStartText "TAP TO START"
-click gunStoreButton
-wait 0.1
-expect scene "Gun Store"
-click backButton
-wait 0.1
-expect scene 5
-
-# Level 5, the briefing. No reward is due, so the tap lets the instructor in at once. A new recruit has no
-# name yet (two blanks where it goes) and, with no gender picked, is addressed as a woman.
-click tapToStartUi
-wait 2.2
-expect text dialougeBubble "Recruit  step forward, miss."
-wait 2
-expect text dialougeBubble "Are you ready for basic training?"
-# The replies grow in once the question has been asked; the answer becomes the subtitle.
-wait 2.2
-expect text chatButton1 "SIR, YES SIR!"
-expect text chatButton2 "NOT YET, SIR"
-click narrativeButton1
-expect text subtitleText "SIR, YES SIR!"
-# The post against a five-second countdown: picked in time, which stops it, and pinned up on screen.
-wait 1.8
-expect text dialougeBubble "Pick your post. You have five seconds!"
-wait 2.3
-expect shown choiceFilledImage
-wait 2
-click narrativeButton2
-expect hidden choiceFilledImage
-expect text assignedPostText "MEDIC"
-# The medal pop-up opens when the medal line has been said; the talk goes on after the award.
-wait 1.4
-expect text dialougeBubble "Wear your first medal with pride, "
-wait 2.5
-expect shown PopUpMedalsPanel
-click medalPanelButton
-wait 4.2
-expect text dialougeBubble "Dismissed, miss. The rifle range is waiting!"
-# The last line skips on by itself; the briefing's pop-up leads to the end panel.
-wait 2.7
-expect text PopUpPanelText "BRIEFING COMPLETE"
-click popUpPanelButton
-wait 1.5
-expect text levelReward "140"
-click claimPlainButton
-wait 2
-
-# Level 6, the aiming drill: a drag swings the rifle across the range, then DONE ends the level. The aim
-# reads the rifle sensitivity from the settings and leaves it as it was.
-expect scene 6
-expect key LevelNo 6
-expect key "Coin Count" 2920
-wait 0.5
-expect text dayText "Aiming Drill 6"
-click tapToStartUi
-wait 1
-expect text tutorialText "Drag to aim across the targets, then tap DONE"
-drag 540 900 900 900 0.5
-drag 900 900 200 1100 0.8
-wait 0.5
-expect key RifleSensitivity 2
-click confirmButton
-wait 1.5
-expect text levelReward "150"
-click claimPlainButton
-wait 2
-
-# Level 7, the squad drill: the runner makes for cover, the sergeant walks his inspection and gives the order
-# to fire; the dummy drops, the squad cheers and the end panel follows.
-expect scene 7
-expect key LevelNo 7
-expect key "Coin Count" 3070
-wait 0.5
-expect text dayText "Squad Drill 7"
-click tapToStartUi
-wait 4
-expect text tutorialText "The runner is in position"
-wait 4
-expect text tutorialText "Sergeant: target dummy, FIRE!"
-wait 1.5
-expect text tutorialText "Target down!"
-wait 5
-expect text levelReward "160"
-click claimPlainButton
-wait 2
-
-# Level 8, the helipad drill: the helicopter lands and the squad salutes. A hand follows the finger on the
-# parade ground and goes when it lifts.
-expect scene 8
-expect key LevelNo 8
-expect key "Coin Count" 3230
-wait 0.5
-expect text dayText "Helipad Drill 8"
-click tapToStartUi
-wait 2
-expect text tutorialText "Tap DONE when the squad has saluted"
-press 300 700
-wait 0.2
-expect shown handIndicator 300 700
-move 600 1100
-expect shown handIndicator 600 1100
-release 600 1100
-wait 0.2
-expect hidden handIndicator
-# The recruit takes the rifle from the table, then the helicopter is sent off and the recruit salutes.
-click confirmButton
-wait 1
-expect text tutorialText "The recruit takes the rifle"
-wait 4
-expect text tutorialText "Tap DONE to send the helicopter off"
-click confirmButton
-wait 4.5
-expect shown endPanel
-expect text levelReward "170"
-click claimPlainButton
-wait 2
-
-# Level 9, a boot shine again: the claim is still offered twice over, taken plainly.
-expect scene 9
-expect key LevelNo 9
-expect key "Coin Count" 3400
-wait 0.5
-expect text dayText "Boot Shine 9"
-click tapToStartUi
-wait 1
-expect text tutorialText "Tap DONE when your boots shine"
-click confirmButton
-wait 1.5
-expect text levelReward "180"
-expect text level2xRewardText "360"
-click claimPlainButton
-wait 2
-
-# Level 10, the kit layout, on the tenth reward day, which opens the second chapter. Under a frame counter
-# the finger slides the kit crate across the inspection table, out past its edge and back.
-expect scene 10
-expect key LevelNo 10
-expect key CurrentDay 10
-expect key "Coin Count" 3580
-expect text chapterNumberText "CHAPTER 2"
-expect text chapterTextAlwaysDisplay "CHAPTER 2"
-expect text dayText "Kit Layout 10"
-expect shown fpsText
-wait 0.5
-click tapToStartUi
-wait 1
-expect text tutorialText "Slide the kit crate where you want it, then tap DONE"
-drag 218 745 1000 1000 1
-drag 1000 1000 700 900 0.5
-wait 0.5
-click confirmButton
-wait 1.5
-expect text levelReward "190"
-click claimPlainButton
-wait 2
-expect scene 11
-expect key LevelNo 11
-expect key CurrentDay 11
-expect key "Coin Count" 3770
 )";
+
+// A level of the cycle that no leg of its own plays: started, done, claimed plainly.
+std::string CycleLeg(int scene) {
+    const std::string n = std::to_string(scene);
+    const std::string_view kind = CycleKindOf(scene);
+    std::string leg =
+        "\n# Level " + n + ", a cycle level.\nexpect scene " + n + "\nwait 0.5\nclick tapToStartUi\n";
+    // The rifle drill runs its stages by itself and offers its rifle at the firing line.
+    if (kind == "RifleDrill")
+        leg += "wait 7.5\nclick rewardCloseButton\nwait 6\n";
+    else
+        leg += "wait 1\nclick confirmButton\nwait 1.5\n";
+    return leg + "click claimPlainButton\nwait 2\n";
+}
+
+}  // namespace
+
+std::string TourScript() {
+    std::map<int, std::string_view> legs;
+    for (const TourLeg& leg : TourLegs()) legs.emplace(leg.scene, leg.script);
+    std::string script(kPrologue);
+    const int last = legs.empty() ? 0 : legs.rbegin()->first;
+    for (int scene = 1; scene <= last; ++scene) {
+        const auto leg = legs.find(scene);
+        script += leg != legs.end() ? std::string(leg->second) : CycleLeg(scene);
+    }
+    return script;
 }
 
 }  // namespace drillmoor

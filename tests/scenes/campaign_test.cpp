@@ -116,6 +116,20 @@ TEST_F(CampaignTest, EveryCampaignSceneIsADemoLevelThatShowsItsOwnRow) {
     for (const std::string& line : run.Journal("log")) EXPECT_FALSE(line.starts_with("Error")) << line;
 }
 
+// The layers keep their demo levels in tables of their own: no index may be claimed twice, and the tour must
+// know how to play each one.
+TEST(CampaignTables, EveryDemoLevelHasAnIndexOfItsOwnAndATourLeg) {
+    std::set<int> scenes;
+    for (const SpecialLevel& level : SpecialLevels()) {
+        EXPECT_TRUE(scenes.insert(level.scene).second) << "scene " << level.scene << " is claimed twice";
+        EXPECT_GE(level.scene, 1);
+        EXPECT_LE(level.scene, kLastIndexedScene);
+    }
+    std::set<int> legs;
+    for (const TourLeg& leg : TourLegs()) EXPECT_TRUE(legs.insert(leg.scene).second) << leg.scene;
+    for (int scene : scenes) EXPECT_TRUE(legs.contains(scene)) << "the tour cannot play scene " << scene;
+}
+
 TEST_F(CampaignTest, TheSideScenesComeAfterTheIndexedOnesAndLeadBackToTheStoredLevel) {
     ASSERT_TRUE(run.Open("set int LevelNo 12\nwait 0.1").Passed());
     engine::Runtime& app = run.Runtime();
