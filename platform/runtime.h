@@ -25,6 +25,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -175,6 +176,9 @@ class Runtime {
     std::mt19937_64& RandomGenerator() { return random_; }
     std::array<std::string, 32>& LayerNames() { return layerNames_; }
 
+    // The game's state of one type for this runtime (see platform/app_state.h), made by `make` on first use.
+    void* State(std::type_index type, std::shared_ptr<void> (*make)());
+
     // Lifecycle plumbing used by GameObject and Behaviour.
     void AttachComponent(GameObject& owner, std::unique_ptr<Component> component);
     void RefreshActivation(GameObject& root);
@@ -278,6 +282,9 @@ class Runtime {
     // Last: their posted callbacks go into the timer queue above.
     RecordingSdk sdk_;
     Notifications notifications_;
+
+    // Last, so the first member destroyed; the objects went before, in the destructor's body.
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> states_;
 };
 
 }  // namespace engine
