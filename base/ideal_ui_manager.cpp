@@ -12,6 +12,14 @@ void IdealUIManager::OnCreated() {
     instance = this;
 }
 
+void IdealUIManager::OnActivated() {
+    if (instance == this) FollowShownCoins(this);
+}
+
+void IdealUIManager::OnDeactivated() {
+    StopFollowingShownCoins(this);
+}
+
 void IdealUIManager::SetCoinCount(int coinValue) {
     ShowCoinCount(*coinCount, *coinPanel, coinValue, 75);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The base scene's HUD. So far only its coin counter, which the coin balance refreshes on every change while
-// the base is loaded; the rest of the base HUD comes with the base itself.
+// The base scene's HUD. So far only its coin counter, which follows the coin balance while the base is
+// loaded; the rest of the base HUD comes with the base itself.
 
 #include "core/drillmoor.h"
 
@@ -14,6 +14,9 @@ class IdealUIManager : public Behaviour {
     Ref<Text> coinCount;
 
     void OnCreated() override;
+    // The counter follows the shown balance while this is active.
+    void OnActivated() override;
+    void OnDeactivated() override;
 
     // The counter shows the value; the panel is min(40 per character + 75, 250) pixels wide.
     void SetCoinCount(int coinValue);

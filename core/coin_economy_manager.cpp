@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
-#include "base/ideal_ui_manager.h"
-#include "core/ui_manager.h"
-#include "progression/store_ui_manager.h"
+#include "platform/app_state.h"
 
 namespace drillmoor {
 
@@ -15,71 +14,91 @@ constexpr const char* kCoinCountKey = "Coin Count";
 constexpr int kNewPlayerCoins = 200;
 }  // namespace
 
+// The balance of the running app: a new runtime reads it from the store.
+struct CoinEconomyManager::Balance {
+    struct RunningCount {
+        uint64_t id;
+        Tween tween;
+    };
+    int committed = Settings::GetInt(kCoinCountKey, kNewPlayerCoins);
+    int shown = committed;
+    uint64_t nextCountId = 0;
+    std::vector<RunningCount> counts;
+    Event<int> shownChanged;
+};
+
+CoinEconomyManager::Balance& CoinEconomyManager::State() {
+    return App::State<Balance>();
+}
+
+int CoinEconomyManager::EarnedCoins() {
+    return State().shown;
+}
+
 void CoinEconomyManager::EarnedCoins(int value) {
-    earnedCoins = value;
-    if (UIManager::instance) UIManager::instance->SetCoinCount(value);
-    if (IdealUIManager::instance) IdealUIManager::instance->SetCoinCount(value);
-    if (StoreUIManager::instance) StoreUIManager::instance->SetCoinCount(value);
+    State().shown = value;
+    State().shownChanged.Raise(value);
+}
+
+Event<int>& CoinEconomyManager::ShownCoinsChanged() {
+    return State().shownChanged;
 }
 
 void CoinEconomyManager::SyncCoinCount() {
-    if (IsCounting()) {
-        EarnedCoins(earnedCoins);
+    Balance& balance = State();
+    if (!balance.counts.empty()) {
+        EarnedCoins(balance.shown);
         return;
     }
-    committedCoins_ = Settings::GetInt(kCoinCountKey, kNewPlayerCoins);
-    EarnedCoins(committedCoins_);
+    balance.committed = Settings::GetInt(kCoinCountKey, kNewPlayerCoins);
+    EarnedCoins(balance.committed);
     SaveCointCount();
 }
 
 void CoinEconomyManager::SaveCointCount() {
-    Settings::SetInt(kCoinCountKey, committedCoins_);
+    Settings::SetInt(kCoinCountKey, State().committed);
 }
 
 void CoinEconomyManager::AddCoins(int n, float duration, float delay) {
-    committedCoins_ += n;
+    State().committed += n;
     Count(duration, delay, {});
 }
 
 void CoinEconomyManager::AddCoins(int n) {
-    committedCoins_ += n;
-    EarnedCoins(earnedCoins + n);
+    State().committed += n;
+    EarnedCoins(State().shown + n);
     SaveCointCount();
 }
 
 bool CoinEconomyManager::CheckIfCanSubstract(int n) {
-    return committedCoins_ >= n;
+    return State().committed >= n;
 }
 
 bool CoinEconomyManager::SubtractCoins(int cost, float duration, float delay, std::function<void()> onDone) {
     if (!CheckIfCanSubstract(cost)) return false;
-    committedCoins_ -= cost;
+    State().committed -= cost;
     Count(duration, delay, std::move(onDone));
     return true;
 }
 
 void CoinEconomyManager::Count(float duration, float delay, std::function<void()> onDone) {
-    const uint64_t id = nextCountId_++;
+    Balance& balance = State();
+    const uint64_t id = balance.nextCountId++;
     // No target object: the count belongs to the app and goes on through a scene load.
-    Tween tween = Tween::Int([] { return earnedCoins; }, [](int value) { EarnedCoins(value); },
-                             committedCoins_, duration)
+    Tween tween = Tween::Int([] { return EarnedCoins(); }, [](int value) { EarnedCoins(value); },
+                             balance.committed, duration)
                       .SetDelay(delay)
                       .OnComplete([id, onDone = std::move(onDone)] { EndCount(id, onDone); });
-    counts_.push_back({id, tween});
+    balance.counts.push_back({id, tween});
 }
 
 void CoinEconomyManager::EndCount(uint64_t id, const std::function<void()>& onDone) {
-    std::erase_if(counts_, [id](const RunningCount& count) { return count.id == id; });
+    Balance& balance = State();
+    std::erase_if(balance.counts, [id](const Balance::RunningCount& count) { return count.id == id; });
     // Each count heads for the committed balance of its own call; the last one to end shows where it is now.
-    if (!IsCounting()) EarnedCoins(committedCoins_);
+    if (balance.counts.empty()) EarnedCoins(balance.committed);
     if (onDone) onDone();
     SaveCointCount();
-}
-
-bool CoinEconomyManager::IsCounting() {
-    // A count of an earlier runtime, or one that was killed, never ends: it no longer counts as running.
-    std::erase_if(counts_, [](const RunningCount& count) { return !count.tween.IsActive(); });
-    return !counts_.empty();
 }
 
 void ShowCoinCount(Text& coinCount, UiRect& coinPanel, int coinValue, int margin) {

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 #include "core/drillmoor.h"
 
@@ -17,11 +16,12 @@ class CoinEconomyManager {
     CoinEconomyManager() = delete;
 
     // The shown balance, what the coin displays say.
-    static inline int earnedCoins = 0;
-
-    static int EarnedCoins() { return earnedCoins; }
-    // Sets the shown balance and refreshes every coin display present; stores nothing.
+    static int EarnedCoins();
+    // Sets the shown balance and tells every coin display that follows it; stores nothing.
     static void EarnedCoins(int value);
+    // Raised with the shown balance at every change. A coin display follows it while it is active (see
+    // FollowShownCoins); the balance knows no display by name.
+    static Event<int>& ShownCoinsChanged();
 
     // Reloads the balance from "Coin Count" (200 for a new player) and stores it. While a count is still
     // running the balance in memory is ahead of the store, so it is kept and only the displays are refreshed.
@@ -40,19 +40,24 @@ class CoinEconomyManager {
     static bool SubtractCoins(int cost, float duration, float delay, std::function<void()> onDone = {});
 
   private:
-    struct RunningCount {
-        uint64_t id;
-        Tween tween;
-    };
+    struct Balance;
+    static Balance& State();
     // Counts the shown balance to the committed one.
     static void Count(float duration, float delay, std::function<void()> onDone);
     static void EndCount(uint64_t id, const std::function<void()>& onDone);
-    static bool IsCounting();
-
-    static inline int committedCoins_ = 0;
-    static inline uint64_t nextCountId_ = 0;
-    static inline std::vector<RunningCount> counts_;
 };
+
+// A coin display (any component with SetCoinCount(int)) follows the shown balance from its activation, which
+// shows the balance at once, until its deactivation.
+template <class Display>
+void FollowShownCoins(Display* display) {
+    CoinEconomyManager::ShownCoinsChanged() += Bind(display, &Display::SetCoinCount);
+    display->SetCoinCount(CoinEconomyManager::EarnedCoins());
+}
+template <class Display>
+void StopFollowingShownCoins(Display* display) {
+    CoinEconomyManager::ShownCoinsChanged() -= Bind(display, &Display::SetCoinCount);
+}
 
 // Writes a coin label and fits its panel to the text: min(40 per character + margin, 250) pixels wide.
 void ShowCoinCount(Text& coinCount, UiRect& coinPanel, int coinValue, int margin);

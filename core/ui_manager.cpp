@@ -13,6 +13,14 @@ void UIManager::OnCreated() {
     instance = this;
 }
 
+void UIManager::OnActivated() {
+    if (instance == this) FollowShownCoins(this);
+}
+
+void UIManager::OnDeactivated() {
+    StopFollowingShownCoins(this);
+}
+
 void UIManager::OnFirstFrame() {
     if (totalNoOfElementToProgres > 0)
         incrementPerSucces = 1.f / static_cast<float>(totalNoOfElementToProgres);

@@ -387,6 +387,9 @@ class UIManager : public Behaviour {
     Ref<GameObject> filePopUp;
 
     void OnCreated() override;
+    // The coin label follows the shown balance while the HUD is active.
+    void OnActivated() override;
+    void OnDeactivated() override;
     void OnFirstFrame() override;
 
     // --- Progress bar

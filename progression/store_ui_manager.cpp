@@ -12,6 +12,14 @@ void StoreUIManager::OnCreated() {
     instance = this;
 }
 
+void StoreUIManager::OnActivated() {
+    if (instance == this) FollowShownCoins(this);
+}
+
+void StoreUIManager::OnDeactivated() {
+    StopFollowingShownCoins(this);
+}
+
 void StoreUIManager::SetCoinCount(int coinValue) {
     ShowCoinCount(*coinCount, *coinPanel, coinValue, 50);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The store scenes' manager. So far only its coin counter, which the coin balance refreshes on every change
-// while a store is open; the store's pages come with the store itself.
+// The store scenes' manager. So far only its coin counter, which follows the coin balance while a store is
+// open; the store's pages come with the store itself.
 
 #include "core/drillmoor.h"
 
@@ -14,6 +14,9 @@ class StoreUIManager : public Behaviour {
     Ref<Text> coinCount;
 
     void OnCreated() override;
+    // The counter follows the shown balance while this is active.
+    void OnActivated() override;
+    void OnDeactivated() override;
 
     // The counter shows the value; the panel is min(40 per character + 50, 250) pixels wide.
     void SetCoinCount(int coinValue);

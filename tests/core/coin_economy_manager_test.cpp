@@ -7,28 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "base/ideal_ui_manager.h"
 #include "core/ui_manager.h"
 #include "platform/runtime.h"
-#include "progression/store_ui_manager.h"
+#include "tests/support/coin_widgets.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace drillmoor {
 namespace {
 
 constexpr const char* kCoinCount = "Coin Count";
-
-// A coin label and the panel it sits on, as every coin display holds them.
-struct CoinWidgets {
-    Ref<Text> label;
-    Ref<UiRect> panel;
-};
-CoinWidgets MakeCoinWidgets(const std::string& prefix) {
-    GameObject* panel = GameObject::Create(prefix + "coinPanel");
-    auto* rect = panel->Add<UiRect>();
-    auto* label = GameObject::Create(prefix + "coinCount", panel)->Add<Text>();
-    return {label, rect};
-}
 
 // A level HUD that shows nothing but coins.
 void AddLevelHud() {
@@ -59,51 +46,71 @@ TEST_F(CoinEconomyManagerTest, ANewPlayerStartsWith200AndTheSyncStoresThem) {
     EXPECT_EQ(UIManager::instance->coinCount->text, "200");
 }
 
-TEST_F(CoinEconomyManagerTest, EveryDisplayPresentShowsTheBalanceOnItsOwnPanelWidth) {
-    struct Display {
-        CoinWidgets widgets;
-        int margin;
-    };
-    std::vector<Display> displays;
-    StartScene([&displays] {
-        auto* level = GameObject::Create("UIManager")->Add<UIManager>();
-        level->totalNoOfElementToProgres = 1;
-        auto* base = GameObject::Create("IdealUIManager")->Add<IdealUIManager>();
-        auto* store = GameObject::Create("StoreUIManager")->Add<StoreUIManager>();
-        displays = {
-            {MakeCoinWidgets("level "), 50}, {MakeCoinWidgets("base "), 75}, {MakeCoinWidgets("store "), 50}};
-        level->coinCount = displays[0].widgets.label;
-        level->coinPanel = displays[0].widgets.panel;
-        base->coinCount = displays[1].widgets.label;
-        base->coinPanel = displays[1].widgets.panel;
-        store->coinCount = displays[2].widgets.label;
-        store->coinPanel = displays[2].widgets.panel;
-    });
+// A display of a later layer, as the base and the stores hold one: what it was told, in order.
+class RecordingCoinDisplay : public Behaviour {
+  public:
+    std::vector<int> shown;
+    void OnActivated() override { FollowShownCoins(this); }
+    void OnDeactivated() override { StopFollowingShownCoins(this); }
+    void SetCoinCount(int coins) { shown.push_back(coins); }
+};
 
-    // Panel widths: the level HUD and the store 40 a character + 50, the base 40 a character + 75; 250 at
-    // most.
+TEST_F(CoinEconomyManagerTest, EveryActiveDisplayFollowsTheShownBalanceAndCatchesUpWhenItComesBack) {
+    RecordingCoinDisplay* other = nullptr;
+    StartScene([&other] {
+        AddLevelHud();
+        other = GameObject::Create("display")->Add<RecordingCoinDisplay>();
+    });
+    EXPECT_EQ(other->shown, std::vector<int>{200}) << "shown at once when it becomes active";
+
+    CoinEconomyManager::EarnedCoins(9999);
+    EXPECT_EQ(UIManager::instance->coinCount->text, "9999");
+    EXPECT_EQ(other->shown.back(), 9999);
+
+    other->Owner().SetActive(false);
+    CoinEconomyManager::EarnedCoins(12345);
+    EXPECT_EQ(other->shown.back(), 9999) << "an inactive display is not told";
+    EXPECT_EQ(UIManager::instance->coinCount->text, "12345");
+    other->Owner().SetActive(true);
+    EXPECT_EQ(other->shown.back(), 12345) << "it shows the balance as it comes back";
+    EXPECT_EQ(other->shown.size(), 3u);
+    EXPECT_EQ(Stored(), -1) << "writing the shown balance stores nothing";
+}
+
+TEST(ShowCoinCountTest, TheLabelShowsTheCoinsAndThePanelFitsTheTextUpTo250) {
+    Runtime runtime;
+    const CoinWidgets widgets = MakeCoinWidgets("");
     struct Case {
         int coins;
+        int margin;
         const char* text;
-        float levelAndStoreWidth;
-        float baseWidth;
+        float width;
     };
     const Case cases[] = {
-        {200, "200", 170, 195},
-        {9999, "9999", 210, 235},
-        {12345, "12345", 250, 250},
-        {123456, "123456", 250, 250},
+        {200, 50, "200", 170},       {200, 75, "200", 195},       {9999, 50, "9999", 210},
+        {9999, 75, "9999", 235},     {12345, 50, "12345", 250},   {12345, 75, "12345", 250},
+        {123456, 50, "123456", 250}, {123456, 75, "123456", 250},
     };
     for (const Case& c : cases) {
-        CoinEconomyManager::EarnedCoins(c.coins);
-        for (const Display& display : displays) {
-            SCOPED_TRACE(display.widgets.label->Owner().name + " at " + std::to_string(c.coins));
-            EXPECT_EQ(display.widgets.label->text, c.text);
-            EXPECT_FLOAT_EQ(display.widgets.panel->LocalSize().x,
-                            display.margin == 75 ? c.baseWidth : c.levelAndStoreWidth);
-        }
+        SCOPED_TRACE(std::to_string(c.coins) + " with a margin of " + std::to_string(c.margin));
+        ShowCoinCount(*widgets.label, *widgets.panel, c.coins, c.margin);
+        EXPECT_EQ(widgets.label->text, c.text);
+        EXPECT_FLOAT_EQ(widgets.panel->LocalSize().x, c.width);
     }
-    EXPECT_EQ(Stored(), -1) << "writing the shown balance stores nothing";
+}
+
+TEST(CoinBalanceOfARuntimeTest, AFreshRuntimeOnAnEmptyStoreHas200AndCannotAfford201) {
+    {
+        Runtime earlier;
+        Settings::SetInt(kCoinCount, 5000);
+        CoinEconomyManager::SyncCoinCount();
+        EXPECT_TRUE(CoinEconomyManager::CheckIfCanSubstract(5000));
+    }
+    Runtime runtime;
+    EXPECT_EQ(CoinEconomyManager::EarnedCoins(), 200);
+    EXPECT_TRUE(CoinEconomyManager::CheckIfCanSubstract(200));
+    EXPECT_FALSE(CoinEconomyManager::CheckIfCanSubstract(201));
+    EXPECT_FALSE(CoinEconomyManager::SubtractCoins(5000, 1, 0)) << "the earlier app's coins are gone with it";
 }
 
 TEST_F(CoinEconomyManagerTest, APurchaseTheBalanceCannotCoverIsRefusedAndChangesNothing) {
