@@ -1,4 +1,5 @@
-// The cost of the frame itself: components with an OnFrame, and the timer queue.
+// The cost of the frame itself: components with an OnFrame, components without any per-frame hook, and the
+// timer queue.
 #include <benchmark/benchmark.h>
 
 #include "platform/runtime.h"
@@ -13,13 +14,26 @@ class Ticker : public Behaviour {
     void OnFrame() override { ++ticks; }
 };
 
-void BuildTickers(Runtime& runtime, int count) {
+// Overrides lifecycle hooks but none that runs every frame, as most of a scene's components do.
+class Idle : public Behaviour {
+  public:
+    bool up = false;
+    void OnActivated() override { up = true; }
+    void OnDeactivated() override { up = false; }
+};
+
+template <class T>
+void BuildScene(Runtime& runtime, int count) {
     BuildList builds;
     builds.AddScene("bench", [count] {
-        for (int i = 0; i < count; ++i) GameObject::Create("ticker")->Add<Ticker>();
+        for (int i = 0; i < count; ++i) GameObject::Create("ticker")->Add<T>();
     });
     runtime.SetBuildList(std::move(builds));
     runtime.Start(0);
+}
+
+void BuildTickers(Runtime& runtime, int count) {
+    BuildScene<Ticker>(runtime, count);
 }
 
 // One frame of a scene whose components each have an OnFrame; reported per component.
@@ -33,6 +47,17 @@ void BM_FrameOfComponents(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_FrameOfComponents)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// One frame of a scene whose components override no per-frame hook: what they cost a frame, per component.
+void BM_FrameOfIdleComponents(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Runtime runtime;
+    BuildScene<Idle>(runtime, count);
+    runtime.Step();
+    for (auto _ : state) runtime.Step();
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_FrameOfIdleComponents)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // Schedules delayed calls spread over a second of game time and plays until all have fired. The runtime
 // stays across iterations, so its slots are reused as they are in a long game.
