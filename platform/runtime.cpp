@@ -16,7 +16,10 @@ Runtime* g_current = nullptr;
 constexpr int64_t kFixedStepMicros = 20000;
 
 int64_t SecondsToMicros(double seconds) {
-    return static_cast<int64_t>(std::llround(seconds * 1e6));
+    // Far enough for any game (about 285 years) and well inside the integer clock; NaN counts as no time.
+    constexpr double kLongest = 9e12;
+    if (std::isnan(seconds)) return 0;
+    return static_cast<int64_t>(std::llround(std::clamp(seconds, -kLongest, kLongest) * 1e6));
 }
 }  // namespace
 
@@ -28,9 +31,32 @@ struct Runtime::TimerSlot {
     std::function<void()> call;
     RoutineHandle routine;        // a routine wake when valid
     int64_t intervalMicros = -1;  // repeating when >= 0
+    // When it was scheduled (a repeating call: when it last fell due), on the unscaled clock and in
+    // scheduling order, and its delay on its own clock from then.
+    int64_t scheduledAt = 0;
+    uint64_t sequence = 0;
+    int64_t delayMicros = 0;
+    uint64_t clockEpoch = 0;  // the scaled clock's segment then
     uint32_t generation = 0;
     bool live = false;
 };
+
+// A timer taken out of its queue by the pass under way.
+struct Runtime::DueTimer {
+    int64_t moment;  // unscaled time at which it fell due
+    uint64_t sequence;
+    int64_t due;  // on its own clock
+    uint32_t index;
+    WakeClock clock;
+    bool operator<(const DueTimer& other) const {
+        return moment != other.moment ? moment < other.moment : sequence < other.sequence;
+    }
+};
+
+int64_t Runtime::ClockSegment::ScaledAt(int64_t unscaledMicros) const {
+    return scaled +
+           static_cast<int64_t>(std::llround(static_cast<double>(unscaledMicros - unscaled) * scale));
+}
 
 // ---------------------------------------------------------------------------------------------- set-up
 
@@ -52,11 +78,7 @@ Runtime::Runtime(RuntimeOptions options)
 
 Runtime::~Runtime() {
     // Everything goes, persistent objects too, so no slot or reference outlives the runtime.
-    std::vector<GameObject*> roots;
-    for (const auto& go : objects_)
-        if (!go->GetTransform().Parent()) roots.push_back(go.get());
-    for (GameObject* root : roots) DestroyTree(*root);
-    CompactLists();
+    TearDown(/*keepPersistent=*/false);
     tasks_.clear();
     objects_.clear();
     settings_.Close();  // while this runtime still takes the log
@@ -104,10 +126,14 @@ void Runtime::RunFrame() {
     ++frame_;
     // Frame times are exact fractions of a second: frame 60 at 60 fps is exactly 1 s.
     const int64_t now = frame_ * 1000000 / options_.framesPerSecond;
+    previousUnscaled_ = unscaledNow_;
+    previousScaled_ = scaledNow_;
+    frameClock_ = clock_;
     deltaMicros_ = now - unscaledNow_;
     unscaledNow_ = now;
-    scaledDeltaMicros_ = static_cast<int64_t>(std::llround(static_cast<double>(deltaMicros_) * timeScale_));
-    scaledNow_ += scaledDeltaMicros_;
+    scaledNow_ = clock_.ScaledAt(now);
+    scaledDeltaMicros_ = scaledNow_ - previousScaled_;
+    beforeTimerPass_ = true;
 
     input_.BeginFrame();
     ui_.Update(input_);
@@ -136,7 +162,10 @@ float Runtime::Delta() const {
 }
 
 void Runtime::SetTimeScale(float scale) {
-    timeScale_ = std::max(0.f, scale);
+    // From this frame's time on; this frame's step keeps the scale it was made with. Setting the scale it
+    // already has changes nothing, so a clock set every frame stays exact.
+    scale = std::max(0.f, scale);
+    if (scale != clock_.scale) clock_ = {unscaledNow_, scaledNow_, scale, clock_.epoch + 1};
 }
 
 template <class Hook>
@@ -144,7 +173,8 @@ void Runtime::ForEachActive(Hook hook) {
     // Index loop: components created during the pass are appended and must not invalidate it.
     for (size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->activated_ && b->firstFrameDone_ && !b->IsDestroyPending()) hook(*b);
+        // A component whose Destroy is pending still has this frame: it goes at the end of it.
+        if (b && b->activated_ && b->firstFrameDone_) hook(*b);
     }
 }
 
@@ -162,7 +192,7 @@ void Runtime::RunFixedSteps() {
 void Runtime::RunFramePass() {
     for (size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->activated_ && !b->firstFrameDone_ && !b->IsDestroyPending()) {
+        if (b && b->activated_ && !b->firstFrameDone_) {
             b->firstFrameDone_ = true;
             b->OnFirstFrame();
         }
@@ -406,12 +436,21 @@ void Runtime::RequestSceneLoad(std::string_view name) {
     requestedScene_ = index;
 }
 
+void Runtime::TearDown(bool keepPersistent) {
+    for (;;) {
+        std::vector<Ref<GameObject>> roots;
+        for (const auto& go : objects_)
+            if (go && !go->GetTransform().Parent() && !(keepPersistent && go->persistent_))
+                roots.emplace_back(go.get());
+        if (roots.empty()) return;
+        for (const Ref<GameObject>& root : roots)
+            if (GameObject* go = root.Get(); go && !go->GetTransform().Parent()) DestroyTree(*go);
+        CompactLists();
+    }
+}
+
 void Runtime::LoadScene(int index) {
-    std::vector<GameObject*> roots;
-    for (const auto& go : objects_)
-        if (go && !go->GetTransform().Parent() && !go->persistent_) roots.push_back(go.get());
-    for (GameObject* root : roots) DestroyTree(*root);
-    CompactLists();
+    TearDown(/*keepPersistent=*/true);
     ProcessDestructions();
     tweens_.DropDeadTargets();
     renderSettings_ = {};
@@ -434,9 +473,18 @@ Runtime::TimerSlot& Runtime::AddTimer(WakeClock clock, float delaySeconds, uint3
     TimerSlot& slot = timerSlots_[index];
     ++slot.generation;
     slot.live = true;
+    slot.scheduledAt = unscaledNow_;
+    slot.sequence = ++timerSequence_;
+    slot.delayMicros = std::max<int64_t>(0, SecondsToMicros(delaySeconds));
+    slot.clockEpoch = clock_.epoch;
     const int64_t now = clock == WakeClock::Scaled ? scaledNow_ : unscaledNow_;
-    const int64_t due = now + std::max<int64_t>(0, SecondsToMicros(delaySeconds));
-    (clock == WakeClock::Scaled ? *scaledTimers_ : *unscaledTimers_).Push(due, index);
+    const int64_t due = now + slot.delayMicros;
+    detail::TimerQueue& queue = clock == WakeClock::Scaled ? *scaledTimers_ : *unscaledTimers_;
+    // Due already, before this frame's pass (from OnFixedStep, OnFrame ...): the next frame's pass runs it.
+    if (beforeTimerPass_ && due <= now)
+        queue.HoldBack(due, index);
+    else
+        queue.Push(due, index);
     return slot;
 }
 
@@ -510,12 +558,39 @@ void Runtime::Post(std::function<void()> call, float delaySeconds) {
     slot.call = std::move(call);
 }
 
+int64_t Runtime::MomentOfScaled(const TimerSlot& slot, int64_t scaledDue) const {
+    const ClockSegment& c = frameClock_;
+    // One scale all along: the delay stretched by it, so a scaled and an unscaled wait made together for
+    // the same span of play fall due at the same moment.
+    if (slot.clockEpoch == c.epoch && c.scale > 0)
+        return slot.scheduledAt + std::llround(static_cast<double>(slot.delayMicros) / c.scale);
+    // Else the scale changed on the way: the first unscaled microsecond of this frame's step at which the
+    // scaled clock reads `scaledDue` or more.
+    if (scaledDue <= previousScaled_) return previousUnscaled_;
+    const double guess =
+        static_cast<double>(c.unscaled) + std::ceil(static_cast<double>(scaledDue - c.scaled) / c.scale);
+    int64_t moment = static_cast<int64_t>(
+        std::clamp(guess, static_cast<double>(previousUnscaled_ + 1), static_cast<double>(unscaledNow_)));
+    while (moment > previousUnscaled_ + 1 && c.ScaledAt(moment - 1) >= scaledDue) --moment;
+    while (moment < unscaledNow_ && c.ScaledAt(moment) < scaledDue) ++moment;
+    return moment;
+}
+
 void Runtime::RunTimers() {
+    beforeTimerPass_ = false;
     scaledTimers_->BeginPass();
     unscaledTimers_->BeginPass();
-    for (auto [queue, now] :
-         {std::pair{scaledTimers_.get(), scaledNow_}, std::pair{unscaledTimers_.get(), unscaledNow_}})
-        queue->RunDue(now, [this, queue](int64_t due, uint32_t index) { FireTimer(*queue, index, due); });
+    dueTimers_.clear();
+    scaledTimers_->TakeDue(scaledNow_, [this](int64_t due, uint32_t index) {
+        dueTimers_.push_back({MomentOfScaled(timerSlots_[index], due), timerSlots_[index].sequence, due,
+                              index, WakeClock::Scaled});
+    });
+    unscaledTimers_->TakeDue(unscaledNow_, [this](int64_t due, uint32_t index) {
+        dueTimers_.push_back({due, timerSlots_[index].sequence, due, index, WakeClock::Unscaled});
+    });
+    std::sort(dueTimers_.begin(), dueTimers_.end());
+    // What the calls schedule is held back by the queues: the list stays as it is until the pass is over.
+    for (size_t i = 0; i < dueTimers_.size(); ++i) FireTimer(dueTimers_[i]);
     scaledTimers_->EndPass();
     unscaledTimers_->EndPass();
 }
@@ -530,14 +605,20 @@ void Runtime::Release(TimerSlot& slot, uint32_t index) {
     freeTimerSlots_.push_back(index);
 }
 
-void Runtime::FireTimer(detail::TimerQueue& queue, uint32_t index, int64_t due) {
+void Runtime::FireTimer(const DueTimer& due) {
+    const uint32_t index = due.index;
     TimerSlot& slot = timerSlots_[index];
     if (!slot.live) {
         Release(slot, index);  // cancelled: this was its one queue entry, the slot can go
         return;
     }
     if (slot.intervalMicros >= 0) {
-        queue.Push(due + std::max<int64_t>(slot.intervalMicros, 1), index);
+        slot.scheduledAt = due.moment;
+        slot.sequence = ++timerSequence_;
+        slot.delayMicros = std::max<int64_t>(slot.intervalMicros, 1);
+        slot.clockEpoch = frameClock_.epoch;
+        (due.clock == WakeClock::Scaled ? *scaledTimers_ : *unscaledTimers_)
+            .Push(due.due + slot.delayMicros, index);
         std::function<void()> call = slot.call;  // the call may cancel itself and clear the slot
         call();
         return;
@@ -654,7 +735,7 @@ void Runtime::SuspendUntilEndOfFrame(Routine::Handle leaf) {
 void Runtime::SuspendOnPredicate(Routine::Handle leaf, std::function<bool()> predicate, bool resumeWhen) {
     RoutineTask& task = TaskOf(leaf);
     if (task.stopRequested) return;
-    predicateWaits_.push_back({{task.index, task.generation}, std::move(predicate), resumeWhen});
+    predicateWaits_.push_back({{task.index, task.generation}, std::move(predicate), resumeWhen, frame_});
 }
 
 void Runtime::RunPredicateWaits() {
@@ -663,7 +744,7 @@ void Runtime::RunPredicateWaits() {
     for (PredicateWait& wait : waits) {
         RoutineTask* task = FindTask(wait.task);
         if (!task) continue;
-        if (wait.predicate() == wait.resumeWhen) {
+        if (wait.frame < frame_ && wait.predicate() == wait.resumeWhen) {
             ResumeTask(*task);
         } else {
             predicateWaits_.push_back(std::move(wait));

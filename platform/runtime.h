@@ -10,9 +10,10 @@
 //  3. OnFirstFrame of components that have not had it, then OnFrame, in creation order;
 //     then navigation agents walk on scaled time (obstacles that moved are carved anew first);
 //     then animators advance on scaled time (their state events and transitions);
-//  4. the timer queue: delayed calls and routine waits due by now, in (due time, scheduling order) order,
-//     scaled time before unscaled; what is scheduled during this pass runs in a later frame at the earliest;
-//     then the routines' WaitUntil/WaitWhile checks;
+//  4. the timer queue: delayed calls and routine waits due by now on either clock, in (due time, scheduling
+//     order) order, a scaled due time taken at the unscaled moment the scaled clock reached it; what is
+//     scheduled in this frame before or during this pass runs in a later frame at the earliest; then the
+//     routines' WaitUntil/WaitWhile checks, for the waits that began in an earlier frame;
 //  5. tweens; 6. OnLateFrame; 7. end-of-frame waits; 8. destructions; 9. a requested scene load;
 //  10. the settings store's automatic commit.
 
@@ -124,7 +125,7 @@ class Runtime {
     int64_t ScaledMicros() const { return scaledNow_; }
     float Delta() const;
     float UnscaledDelta() const { return static_cast<float>(deltaMicros_) * 1e-6f; }
-    float TimeScale() const { return timeScale_; }
+    float TimeScale() const { return clock_.scale; }
     void SetTimeScale(float scale);
     int TargetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
@@ -186,8 +187,23 @@ class Runtime {
 
   private:
     struct TimerSlot;
+    struct DueTimer;
+    // The scaled clock keeps one scale from a moment on: scaled time there plus the rounded product of the
+    // unscaled time since then and the scale. Exact however long it runs.
+    struct ClockSegment {
+        int64_t unscaled = 0;
+        int64_t scaled = 0;
+        float scale = 1.f;
+        uint64_t epoch = 0;  // one more at every change of scale
+        int64_t ScaledAt(int64_t unscaledMicros) const;
+    };
 
     void RunFrame();
+    // The unscaled time at which a scaled timer fell due (by this frame's time).
+    int64_t MomentOfScaled(const TimerSlot& slot, int64_t scaledDue) const;
+    // Destroys every root object (but those kept across scenes when asked), again until none is left: the
+    // teardown's own hooks may create objects.
+    void TearDown(bool keepPersistent);
     void RunFixedSteps();
     void RunFramePass();
     void RunTimers();
@@ -209,7 +225,7 @@ class Runtime {
     void Release(TimerSlot& slot, uint32_t index);
     uint32_t InternTimerName(std::string_view name);
     uint32_t FindTimerName(std::string_view name) const;  // 0 for a name never scheduled
-    void FireTimer(detail::TimerQueue& queue, uint32_t index, int64_t due);
+    void FireTimer(const DueTimer& due);
     void ResumeTask(RoutineTask& task);
     void FreeTask(RoutineTask& task);
     RoutineTask* FindTask(RoutineHandle handle) const;
@@ -227,7 +243,11 @@ class Runtime {
     int64_t deltaMicros_ = 0;
     int64_t scaledDeltaMicros_ = 0;
     int64_t fixedAccumulator_ = 0;
-    float timeScale_ = 1.f;
+    ClockSegment clock_;       // since the last change of scale
+    ClockSegment frameClock_;  // the one this frame's scaled time came from
+    int64_t previousUnscaled_ = 0;
+    int64_t previousScaled_ = 0;
+    bool beforeTimerPass_ = false;  // from the frame's start to its timer pass
     bool inFixedStep_ = false;
     int targetFrameRate_ = -1;
 
@@ -247,6 +267,8 @@ class Runtime {
     // A slot is released only when its one queue entry comes up, so an entry always names its own slot.
     std::unique_ptr<detail::TimerQueue> scaledTimers_;
     std::unique_ptr<detail::TimerQueue> unscaledTimers_;
+    uint64_t timerSequence_ = 0;       // scheduling order, across both clocks
+    std::vector<DueTimer> dueTimers_;  // the timer pass under way
 
     std::vector<std::unique_ptr<RoutineTask>> tasks_;
     std::vector<uint32_t> freeTasks_;
@@ -255,6 +277,7 @@ class Runtime {
         RoutineHandle task;
         std::function<bool()> predicate;
         bool resumeWhen;
+        int64_t frame;  // the frame it began in: first checked in the one after
     };
     std::vector<PredicateWait> predicateWaits_;
 

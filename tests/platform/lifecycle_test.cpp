@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/runtime.h"
+#include "tests/platform/frame_points.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace engine {
 namespace {
 
+using testing::FramePoint;
+using testing::FramePoints;
 using testing::RuntimeTest;
 
 std::vector<std::string> g_calls;
@@ -113,6 +117,51 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameAndEmptiesRefs) {
     EXPECT_EQ(g_calls.back(), "b.destroyed");
 }
 
+TEST_F(LifecycleTest, DestroyOfAComponentWaitsForTheEndOfTheFrameAsDestroyOfAnObjectDoes) {
+    enum class From { BetweenFrames, AnEarlierOnFrame, ALaterOnFrame };
+    struct Case {
+        const char* name;
+        From from;
+        bool wholeObject;
+    };
+    const Case cases[] = {
+        {"component, between frames", From::BetweenFrames, false},
+        {"component, from an earlier OnFrame", From::AnEarlierOnFrame, false},
+        {"component, from a later OnFrame", From::ALaterOnFrame, false},
+        {"object, from an earlier OnFrame", From::AnEarlierOnFrame, true},
+    };
+    for (const Case& c : cases) {
+        FramePoints *before = nullptr, *after = nullptr;
+        Ref<Recorder> recorder;
+        StartScene([&] {
+            before = GameObject::Create("before")->Add<FramePoints>();
+            recorder = GameObject::Create("a")->Add<Recorder>();
+            after = GameObject::Create("after")->Add<FramePoints>();
+        });
+        StepFrames(1);
+        g_calls.clear();
+        bool activeAfterTheCall = false;
+        const auto destroy = [&] {
+            if (c.wholeObject)
+                Destroy(&recorder->Owner());
+            else
+                Destroy(recorder.Get());
+            activeAfterTheCall = recorder->IsActiveAndEnabled();
+        };
+        if (c.from == From::BetweenFrames) {
+            destroy();
+            StepFrames(1);
+        } else {
+            (c.from == From::AnEarlierOnFrame ? before : after)->RunAt(*runtime, FramePoint::Frame, destroy);
+        }
+        EXPECT_TRUE(activeAfterTheCall) << c.name;
+        // The whole frame still, then the end of it.
+        EXPECT_EQ(g_calls, (std::vector<std::string>{"a.frame", "a.late", "a.deactivated", "a.destroyed"}))
+            << c.name;
+        EXPECT_FALSE(recorder) << c.name;
+    }
+}
+
 TEST_F(LifecycleTest, DelayedDestroyWaitsScaledTime) {
     Ref<GameObject> ref;
     StartScene([&] { ref = GameObject::Create("a"); });
@@ -197,6 +246,34 @@ TEST_F(LifecycleTest, KeptObjectsSurviveASceneLoadAndOthersAreTornDownFirst) {
         "kept.first", "gone.first",       "kept.frame",     "gone.frame",  "kept.late",
         "gone.late",  "gone.deactivated", "gone.destroyed", "new.created", "new.activated"};
     EXPECT_EQ(g_calls, expected);
+}
+
+// Leaves objects behind while its scene is torn down.
+class Litterer : public Behaviour {
+  public:
+    void OnDeactivated() override { GameObject::Create("left by OnDeactivated")->Add<Recorder>(); }
+    void OnDestroyed() override {
+        GameObject* left = GameObject::Create("left by OnDestroyed");
+        left->Add<Recorder>();
+        GameObject::Create("its child", left);
+    }
+};
+
+TEST_F(LifecycleTest, SceneLoadAlsoDestroysWhatTheTeardownCreates) {
+    BuildList builds;
+    builds.AddScene("first", [] { GameObject::Create("litterer")->Add<Litterer>(); });
+    builds.AddScene("second", [] { GameObject::Create("new"); });
+    StartBuilds(std::move(builds));
+    Scenes::Load("second");
+    StepFrames(1);
+    std::vector<std::string> names;
+    for (GameObject* go : runtime->Objects()) names.push_back(go->name);
+    EXPECT_EQ(names, std::vector<std::string>{"new"});
+    for (const char* left : {"left by OnDeactivated", "left by OnDestroyed"}) {
+        const std::string name = left;
+        EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), name + ".destroyed"), g_calls.end())
+            << name << " was torn down with its hooks";
+    }
 }
 
 TEST_F(LifecycleTest, UnknownSceneIsLoggedAndIgnored) {

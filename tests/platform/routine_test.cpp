@@ -5,11 +5,15 @@
 
 #include "platform/runtime.h"
 #include "platform/time.h"
+#include "tests/platform/frame_points.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace engine {
 namespace {
 
+using testing::FramePoint;
+using testing::FramePoints;
+using testing::NameOf;
 using testing::RuntimeTest;
 
 // Counts destructions, to see a routine's locals die when it is stopped.
@@ -67,6 +71,13 @@ class Runner : public Behaviour {
         record->steps.push_back("runs on to its next wait");
         co_await NextFrame();
         record->steps.push_back("never");
+    }
+    enum class Awaits { NextFrame, WaitUntilTrue, WaitWhileFalse };
+    Routine AwaitsOnce(Awaits what, int64_t* resumedIn) {
+        if (what == Awaits::NextFrame) co_await NextFrame();
+        if (what == Awaits::WaitUntilTrue) co_await WaitUntil([] { return true; });
+        if (what == Awaits::WaitWhileFalse) co_await WaitWhile([] { return false; });
+        *resumedIn = Time::FrameCount();
     }
     Routine Throws() {
         co_await NextFrame();
@@ -135,6 +146,27 @@ TEST_F(RoutineTest, PredicatesAreFirstCheckedTheNextFrame) {
     runner->flag = false;
     StepFrames(1);
     EXPECT_EQ(record.steps, (std::vector<std::string>{"until", "while"}));
+}
+
+TEST_F(RoutineTest, FrameWaitsResumeInTheNextFrameWhereverTheyBegin) {
+    auto* points = object->Add<FramePoints>();
+    struct Case {
+        const char* name;
+        Runner::Awaits what;
+    };
+    for (Case c : {Case{"NextFrame", Runner::Awaits::NextFrame},
+                   Case{"WaitUntil(true)", Runner::Awaits::WaitUntilTrue},
+                   Case{"WaitWhile(false)", Runner::Awaits::WaitWhileFalse}}) {
+        for (FramePoint where : {FramePoint::BetweenFrames, FramePoint::FixedStep, FramePoint::Frame,
+                                 FramePoint::DelayedCall, FramePoint::LateFrame}) {
+            int64_t resumedIn = -1;
+            const int64_t begunIn = points->RunAt(
+                *runtime, where, [&] { runner->StartRoutine(runner->AwaitsOnce(c.what, &resumedIn)); });
+            EXPECT_NE(resumedIn, begunIn) << c.name << " from " << NameOf(where) << ": not in the same frame";
+            StepFrames(2);
+            EXPECT_EQ(resumedIn, begunIn + 1) << c.name << " from " << NameOf(where);
+        }
+    }
 }
 
 TEST_F(RoutineTest, DeactivationStopsAndDestroysTheFrameButDisablingDoesNot) {

@@ -1,28 +1,42 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "platform/runtime.h"
 #include "platform/time.h"
+#include "tests/platform/frame_points.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace engine {
 namespace {
 
+using testing::FramePoint;
+using testing::FramePoints;
+using testing::NameOf;
 using testing::RuntimeTest;
 
 class Clocked : public Behaviour {
   public:
     std::vector<std::string> fired;
     int frames = 0;
+    int fixedSteps = 0;
     float lastDelta = -1;
     void OnFrame() override {
         ++frames;
         lastDelta = Time::Delta();
     }
+    void OnFixedStep() override { ++fixedSteps; }
     void Ring() { fired.push_back("ring"); }
+    Routine RingRealtime(float seconds) {
+        co_await WaitRealtime(seconds);
+        fired.push_back("realtime");
+    }
 };
+
+constexpr FramePoint kEveryPoint[] = {FramePoint::BetweenFrames, FramePoint::FixedStep, FramePoint::Frame,
+                                      FramePoint::DelayedCall, FramePoint::LateFrame};
 
 class TimersTest : public RuntimeTest {
   protected:
@@ -59,6 +73,39 @@ TEST_F(TimersTest, ZeroOrNegativeDelayRunsInTheNextFrame) {
         EXPECT_TRUE(clock->fired.empty()) << "never inside the call";
         StepFrames(1);
         EXPECT_EQ(clock->fired.size(), 1u);
+    }
+    // From inside the frame too: scaled time has already moved on there, and the frame's own timer pass
+    // must not take the call.
+    auto* points = object->Add<FramePoints>();
+    struct Call {
+        const char* what;
+        std::function<void(std::function<void()>)> make;
+    };
+    const Call calls[] = {
+        {"Schedule(0)", [this](std::function<void()> fn) { clock->Schedule("Now", 0, std::move(fn)); }},
+        {"Schedule(-1)", [this](std::function<void()> fn) { clock->Schedule("Now", -1, std::move(fn)); }},
+        {"Post", [this](std::function<void()> fn) { runtime->Post(std::move(fn)); }},
+    };
+    for (FramePoint where : kEveryPoint) {
+        for (const Call& call : calls) {
+            int64_t ranIn = -1;
+            const int64_t madeIn = points->RunAt(*runtime, where, [&] {
+                call.make([&ranIn] { ranIn = Time::FrameCount(); });
+                EXPECT_EQ(ranIn, -1) << "never inside the call";
+            });
+            StepFrames(2);
+            EXPECT_EQ(ranIn, madeIn + 1) << call.what << " from " << NameOf(where);
+        }
+    }
+}
+
+TEST_F(TimersTest, DelayBeyondTheClockNeverComesDue) {
+    for (float delay : {1e30f, std::numeric_limits<float>::infinity()}) {
+        clock->Schedule("Ring", delay, &Clocked::Ring);
+        StepSeconds(2);
+        EXPECT_TRUE(clock->fired.empty()) << "delay " << delay;
+        EXPECT_TRUE(clock->IsScheduled("Ring"));
+        clock->CancelAll();
     }
 }
 
@@ -141,6 +188,79 @@ TEST_F(TimersTest, TimeScaleSlowsScaledTime) {
         StepFrames(60);
         EXPECT_NEAR(Time::Now() - start, scale, 1e-4) << "scale " << scale;
         EXPECT_NEAR(Time::Delta(), scale / 60.f, 1e-5f);
+    }
+}
+
+TEST_F(TimersTest, ScaledClockStaysExactOverAnyLengthOfPlay) {
+    // One second at 0.2 is exactly 0.2 s of scaled time: ten fixed steps, and a 0.2 s call on frame 60.
+    Time::SetScale(0.2f);
+    clock->Schedule("Ring", 0.2f, &Clocked::Ring);
+    StepFrames(59);
+    EXPECT_TRUE(clock->fired.empty());
+    StepFrames(1);
+    EXPECT_EQ(clock->fired.size(), 1u) << "on time, not a frame late";
+    EXPECT_EQ(clock->fixedSteps, 10);
+    EXPECT_EQ(runtime->ScaledMicros(), 200000);
+
+    // Scales whose frame steps do not come out whole; ten seconds each, after one another.
+    struct Case {
+        float scale;
+        int64_t scaledMicros;  // in ten seconds
+        int fixedSteps;
+    };
+    for (Case c : {Case{0.1f, 1000000, 50}, Case{0.05f, 500000, 25}, Case{0.3f, 3000000, 150},
+                   Case{0.2f, 2000000, 100}}) {
+        Time::SetScale(c.scale);
+        const int64_t before = runtime->ScaledMicros();
+        const int stepsBefore = clock->fixedSteps;
+        StepFrames(600);
+        EXPECT_EQ(runtime->ScaledMicros() - before, c.scaledMicros) << "scale " << c.scale;
+        EXPECT_EQ(clock->fixedSteps - stepsBefore, c.fixedSteps) << "scale " << c.scale;
+    }
+}
+
+TEST_F(TimersTest, DueCallsOfBothClocksRunInDueTimeThenSchedulingOrder) {
+    struct Case {
+        const char* name;
+        int pausedFrames;  // at scale 0 first, so that the two clocks read apart
+        float scale;
+        float realtimeDelay;
+        float scaledDelay;
+        bool realtimeScheduledFirst;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {"equal at scale 1, realtime first", 0, 1, 0.5f, 0.5f, true, {"realtime", "ring"}},
+        {"equal at scale 1, scaled first", 0, 1, 0.5f, 0.5f, false, {"ring", "realtime"}},
+        {"equal at scale 0.5, realtime first", 0, 0.5f, 0.5f, 0.25f, true, {"realtime", "ring"}},
+        {"equal at scale 0.5, scaled first", 0, 0.5f, 0.5f, 0.25f, false, {"ring", "realtime"}},
+        {"equal with the clocks apart", 10, 1, 0.5f, 0.5f, true, {"realtime", "ring"}},
+        {"the earlier due first, within one frame", 0, 1, 0.005f, 0.010f, false, {"realtime", "ring"}},
+    };
+    for (const Case& c : cases) {
+        Time::SetScale(0);
+        StepFrames(c.pausedFrames);
+        Time::SetScale(c.scale);
+        StepFrames(1);  // the new scale in force
+        clock->fired.clear();
+        std::vector<int64_t> frames;
+        const auto scheduleRealtime = [&] { clock->StartRoutine(clock->RingRealtime(c.realtimeDelay)); };
+        const auto scheduleScaled = [&] { clock->Schedule("Ring", c.scaledDelay, &Clocked::Ring); };
+        if (c.realtimeScheduledFirst) {
+            scheduleRealtime();
+            scheduleScaled();
+        } else {
+            scheduleScaled();
+            scheduleRealtime();
+        }
+        const int64_t start = Time::FrameCount();
+        while (clock->fired.size() < 2 && Time::FrameCount() < start + 60) {
+            StepFrames(1);
+            while (frames.size() < clock->fired.size()) frames.push_back(Time::FrameCount());
+        }
+        EXPECT_EQ(clock->fired, c.order) << c.name;
+        ASSERT_EQ(frames.size(), 2u) << c.name;
+        EXPECT_EQ(frames[0], frames[1]) << c.name << ": both due in one frame";
     }
 }
 
