@@ -6,7 +6,6 @@
 #include "core/game_manager.h"
 #include "core/input_manager.h"
 #include "core/recruit_voice.h"
-#include "minigames/id_check_manager.h"
 
 namespace drillmoor {
 
@@ -267,12 +266,10 @@ void AnimationEvent::ReactToIdCheck() {
                    " reacts to an identity check the scene does not hold");
         return;
     }
-    const IdCheckManager& check = *idCheckManager;
-    const int decided = check.currentPerson - 1;
-    if (decided < 0 || decided >= static_cast<int>(check.idInfoList.size())) return;
-    const IdInfomation& person = check.idInfoList[static_cast<size_t>(decided)];
-    const bool accepted = check.happy;
-    if (person.haveSpecificChoice) {
+    const std::optional<IdCheckDecisions::Decision> decision = idCheckManager->LastDecision();
+    if (!decision) return;
+    const bool accepted = decision->accepted;
+    if (decision->haveSpecificChoice) {
         // The crowd keeps quiet. A short character takes the other side: it cheers a rejection, and to an
         // acceptance it answers by clearing "SadBool".
         if (!isShortPlayer)
@@ -281,7 +278,7 @@ void AnimationEvent::ReactToIdCheck() {
             ShowReaction(false, false);
         else
             ShowReaction(true, true);
-    } else if (person.reverseOrder) {
+    } else if (decision->reverseOrder) {
         PlayCrowdSound(accepted ? sadClipSound : happyClipSound);
         ShowReaction(!accepted, true);
     } else if (accepted) {
@@ -289,7 +286,7 @@ void AnimationEvent::ReactToIdCheck() {
         ShowReaction(true, true);
     } else {
         PlayCrowdSound(sadClipSound);
-        ShowReaction(false, check.sad);
+        ShowReaction(false, decision->sad);
     }
 }
 

@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "core/drillmoor.h"
+#include "core/id_check_decisions.h"
 
 namespace drillmoor {
-
-class IdCheckManager;
 
 class AnimationEvent : public Behaviour {
   public:
@@ -37,7 +36,7 @@ class AnimationEvent : public Behaviour {
     float playerPathFollowSpeed = 4;  // seconds of a path run
     bool usingInChoiceLevel = false;
     bool isShortPlayer = false;
-    Ref<IdCheckManager> idCheckManager;
+    Ref<IdCheckDecisions> idCheckManager;
     Ref<AudioSource> crowdAudioSouce;
     const AudioClip* happyClipSound = nullptr;
     const AudioClip* sadClipSound = nullptr;

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "core/drillmoor.h"
-#include "shooting/player_shooting.h"
+#include "core/guntype.h"
 
 namespace drillmoor {
 

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "core/drillmoor.h"
+#include "core/player_gun.h"
 
 namespace drillmoor {
 
 class CameraManager;
 class DialougeManager;
-class PlayerShooting;
 
 class GameManager : public Behaviour {
   public:
@@ -30,7 +30,7 @@ class GameManager : public Behaviour {
     int tankHits = 0;  // missiles fired at the player's vehicle; write it through TankHits(int)
     Ref<ParticleSystem> tankSmoke;
     bool isTrainingLevel = false;
-    Ref<PlayerShooting> activeShootingScript;
+    Ref<PlayerGun> activeShootingScript;
     Ref<DialougeManager> activeDialogueScript;
     int activeGun = -1;  // the drill weapon, -1 for none
     EventParams eventParameters;

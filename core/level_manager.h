@@ -14,9 +14,6 @@
 
 namespace drillmoor {
 
-class LetterWritingManager;
-class TentPitchingManager;
-
 // The gun whose store variants a level's reward unlocks.
 enum class GunSkins { Pistol, Rifle, Shotgun, M16, Sniper, Ump, Bazooka, Grenade };
 
@@ -74,8 +71,9 @@ class LevelManager : public Behaviour {
     const AudioClip* maleAudioClip = nullptr;
     const AudioClip* femaleAudioClip = nullptr;
 
-    Ref<TentPitchingManager> tentPitchingManager;
-    Ref<LetterWritingManager> letterWritingManager;
+    // The level's mini-game managers, set by the scene; each mini-game reads its own with As<T>.
+    Ref<Behaviour> tentPitchingManager;   // a TentPitchingManager
+    Ref<Behaviour> letterWritingManager;  // a LetterWritingManager
     GunSkins gunSkins = GunSkins::Pistol;
 
     void OnCreated() override;

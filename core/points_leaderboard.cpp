@@ -2,7 +2,6 @@
 
 #include "core/game_manager.h"
 #include "core/scene_objects.h"
-#include "shooting/player_shooting.h"
 
 namespace drillmoor {
 
@@ -53,12 +52,12 @@ void LeaderBoardScript::FitFrozenPoints() {
 
 void LeaderBoardScript::AddPointsFromShooting() {
     SetRandomInfo();
-    const PlayerShooting* gun =
+    const PlayerGun* gun =
         GameManager::instance ? GameManager::instance->activeShootingScript.Get() : nullptr;
     if (gun) {
-        playerpoints = Settings::GetInt("CurrentPoints", playerpoints) + gun->totalScore;
+        playerpoints = Settings::GetInt("CurrentPoints", playerpoints) + gun->TotalScore();
         Settings::SetInt("CurrentPoints", playerpoints);
-        Settings::SetInt(gun->savingString, Settings::GetInt(gun->savingString, 0) + gun->totalScore);
+        Settings::SetInt(gun->PointsKey(), Settings::GetInt(gun->PointsKey(), 0) + gun->TotalScore());
         ShowText(pointsText, Format::Int(playerpoints));
     }
     StartRoutine(MovePlayerRank());

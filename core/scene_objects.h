@@ -27,6 +27,19 @@ inline void ShowParentOf(const Component* widget, bool shown) {
     if (Transform* parent = widget->GetTransform().Parent()) parent->Owner().SetActive(shown);
 }
 
+// The scene object of a component reached through one of the game's interfaces (a RankBar, a MedalAward).
+template <class Interface>
+GameObject& OwnerOf(Interface& part) {
+    return dynamic_cast<Component&>(part).Owner();
+}
+
+// The component behind a field of a more general type (a seam's interface, a Behaviour) as the class the
+// caller knows, or nullptr when it is empty or of another class.
+template <class T, class U>
+T* As(const Ref<U>& field) {
+    return dynamic_cast<T*>(field.Get());
+}
+
 // Two rows on screen trade heights, each tweened over `seconds`.
 inline void SwapHeights(const Ref<Transform>& a, const Ref<Transform>& b, float seconds) {
     if (!a || !b) return;

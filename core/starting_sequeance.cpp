@@ -4,7 +4,6 @@
 #include "core/input_manager.h"
 #include "core/scene_objects.h"
 #include "core/ui_manager.h"
-#include "progression/rank_and_unlock_ui.h"
 
 namespace drillmoor {
 
@@ -90,8 +89,9 @@ void StartingSequeance::OnRelease(Vector2) {
 
 void StartingSequeance::StartLevel() {
     const UIManager& hud = *UIManager::instance;
-    if (hud.unlockingUiScript && hud.unlockingUiScript->rankPanelButton)
-        hud.unlockingUiScript->rankPanelButton->SetEnabled(false);
+    if (hud.unlockingUiScript)
+        if (const Ref<Button> rankPanelButton = hud.unlockingUiScript->RankPanelButton())
+            rankPanelButton->SetEnabled(false);
     Show(hud.buttonBgImage, false);
     Show(hud.storeUiBgImage, false);
     CallEndEvents();

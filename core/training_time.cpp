@@ -8,8 +8,7 @@
 #include "core/leader_board_tournament.h"
 #include "core/scene_objects.h"
 #include "core/ui_manager.h"
-#include "progression/skill_reward_manager.h"
-#include "shooting/player_shooting.h"
+#include "core/weapon_skill_rewards.h"
 
 namespace drillmoor {
 
@@ -95,10 +94,10 @@ void TrainingTime::RunDrill(float dt) {
 void TrainingTime::EndDrill() {
     endEvent.Fire();
     const int gun = GameManager::instance ? GameManager::instance->activeGun : -1;
-    if (SkillRewardManager::Instance) {
-        const PlayerShooting* shooting =
+    if (WeaponSkillRewards::instance) {
+        const PlayerGun* shooting =
             GameManager::instance ? GameManager::instance->activeShootingScript.Get() : nullptr;
-        SkillRewardManager::Instance->UpdateRewardStatus(gun, shooting ? shooting->totalScore : 0);
+        WeaponSkillRewards::instance->UpdateRewardStatus(gun, shooting ? shooting->TotalScore() : 0);
         totalTargetShot = 0;
     }
     Sdk::LogEvent("weaponTrainingEnded",
@@ -152,7 +151,11 @@ void TrainingTime::StopTime() {
 
 void TrainingTime::TimePenalty(float seconds) {
     if (UIManager* ui = UIManager::instance.Get()) {
-        ShowText(ui->penaltyText, "+" + Format::Float(seconds) + " Sec");
+        // Appended rather than "+" + ...: g++ 12 at -O3 warns falsely about the prefix form.
+        std::string penalty = "+";
+        penalty += Format::Float(seconds);
+        penalty += " Sec";
+        ShowText(ui->penaltyText, penalty);
         if (ui->timerText)
             if (Animator* animator = ui->timerText->Owner().GetInParent<Animator>())
                 animator->SetTrigger("Panalty");

@@ -9,14 +9,11 @@
 #include "core/delay_event.h"
 #include "core/drillmoor.h"
 #include "core/level_info.h"
+#include "core/medal_award.h"
+#include "core/promotion_road_map.h"
+#include "core/rank_bar.h"
 
 namespace drillmoor {
-
-class BadgesUnlock;
-class BulletPanel;
-class CharacterCustomizationPanel;
-class RankAndUnlockUI;
-class RankRoadMap;
 
 // One tournament row of the selection panel (also read and written by the level clock).
 struct TournamentInformation {
@@ -151,11 +148,11 @@ class UIManager : public Behaviour {
     Event<> sliderAction;  // raised when the sensitivities were saved
 
     // --- Rank, road map and customisation
-    Ref<RankAndUnlockUI> unlockingUiScript;
+    Ref<RankBar> unlockingUiScript;
     Ref<GameObject> rankUpUi;
-    Ref<GameObject> rankPanel;
-    Ref<RankRoadMap> rankRoadMap;
-    Ref<CharacterCustomizationPanel> characterCustomizationPanel;
+    Ref<GameObject> rankPanel;  // holds the road map's component
+    Ref<PromotionRoadMap> rankRoadMap;
+    Ref<Behaviour> characterCustomizationPanel;  // the progression's customisation panel
 
     // --- Level end and coin claim
     bool playConfitty = false;       // confetti at once when the end panel is asked for
@@ -248,7 +245,7 @@ class UIManager : public Behaviour {
     Ref<Image> weaponPanelRvImageOption2;
 
     // --- Gun HUD
-    Ref<BulletPanel> bulletPanel;
+    Ref<Behaviour> bulletPanel;  // the shooting levels' magazine panel
     Ref<Text> bulletCount;
     Ref<Text> bulletCountTurret;
     Ref<GameObject> crossHair;
@@ -363,7 +360,7 @@ class UIManager : public Behaviour {
     Ref<Button> popUpPanelButton;
     Ref<GameObject> PopUpMedalsPanel;
     Ref<Button> medalPanelButton;
-    Ref<BadgesUnlock> badgeUnlock;
+    Ref<MedalAward> badgeUnlock;
     int medalCamera = 0;
     int narrativeCamera = 0;
 

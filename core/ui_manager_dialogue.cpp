@@ -4,9 +4,8 @@
 #include "core/camera_manager.h"
 #include "core/dialouge_manager.h"
 #include "core/game_manager.h"
+#include "core/scene_objects.h"
 #include "core/ui_manager.h"
-#include "progression/badges_unlock.h"
-#include "progression/rank_road_map.h"
 
 namespace drillmoor {
 
@@ -149,7 +148,7 @@ void UIManager::ShowMedalOnChest() {
 
 void UIManager::EnableMedal() {
     if (badgeUnlock) {
-        badgeUnlock->Owner().SetActive(true);
+        OwnerOf(*badgeUnlock).SetActive(true);
         badgeUnlock->UnlockMedal();
     }
     Schedule("EnableNarrativeCamera", kCameraBackDelay, &UIManager::EnableNarrativeCamera);
@@ -162,13 +161,13 @@ void UIManager::EnableNarrativeCamera() {
 // --- Promotion road map
 
 void UIManager::DelayTurnOnRankPanel(float delay) {
-    const RankRoadMap* roadMap = rankPanel ? rankPanel->Get<RankRoadMap>() : nullptr;
+    const PromotionRoadMap* roadMap = rankPanel ? rankPanel->Get<PromotionRoadMap>() : nullptr;
     if (!roadMap || !rankRoadMap) {
         Log::Error("UIManager: the scene has no promotion road map to open");
         return;
     }
     Schedule("TurnOnRankPanel", delay, &UIManager::TurnOnRankPanel);
-    PlayPromotionPopUpSound(delay + roadMap->panelPopUpSpeed);
+    PlayPromotionPopUpSound(delay + roadMap->PanelPopUpSpeed());
 }
 
 void UIManager::TurnOnRankPanel() {

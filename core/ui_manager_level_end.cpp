@@ -4,7 +4,6 @@
 #include "core/game_manager.h"
 #include "core/time_manager.h"
 #include "core/ui_manager.h"
-#include "progression/rank_and_unlock_ui.h"
 
 namespace drillmoor {
 

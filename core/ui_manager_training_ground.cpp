@@ -4,8 +4,7 @@
 #include "core/game_manager.h"
 #include "core/scene_objects.h"
 #include "core/ui_manager.h"
-#include "progression/skill_reward_manager.h"
-#include "shooting/player_shooting.h"
+#include "core/weapon_skill_rewards.h"
 
 namespace drillmoor {
 
@@ -31,7 +30,7 @@ void ScaleOutAndHide(const Ref<GameObject>& object) {
     });
 }
 
-PlayerShooting* ActiveGun() {
+PlayerGun* ActiveGun() {
     return GameManager::instance ? GameManager::instance->activeShootingScript.Get() : nullptr;
 }
 }  // namespace
@@ -71,11 +70,11 @@ Routine UIManager::ITurnOnLeaderBoard(bool continueButton) {
                  &UIManager::TurnOnLeaderboardContinuebutton);
     else
         Show(leaderBoardCloseButton, true);
-    if (SkillRewardManager::Instance) SkillRewardManager::Instance->SaveProgressBarValue();
+    if (WeaponSkillRewards::instance) WeaponSkillRewards::instance->SaveProgressBarValue();
 }
 
 void UIManager::ShowRevealScreeen() {
-    if (SkillRewardManager::Instance) SkillRewardManager::Instance->ShowSkillsPanel();
+    if (WeaponSkillRewards::instance) WeaponSkillRewards::instance->ShowSkillsPanel();
 }
 
 void UIManager::TurnOnLeaderboardContinuebutton() {
@@ -101,17 +100,10 @@ void UIManager::TurnOffLeaderBoardUi() {
 void UIManager::OnClickContinueButton() {
     Log::Error("CalledThisFun");
     TurnOffLeaderBoardUi();
-    PlayerShooting* gun = ActiveGun();
-    if (!gun || gun->guntype != Guntype::Pistol || !TypedSettings::GetBool("HavePistolSkill", false)) return;
-    if (gun->gunAnimator)
-        gun->gunAnimator->SetController(
-            Resources::Find<AnimatorController>("Animator/" + gun->extraGunAnimatorName));
-    if (gun->extraBulletTrail) {
-        gun->bullet = gun->extraBulletTrail;
-        gun->ResetInitializePool();
-        gun->InitializePool(gun->bullet, gun->bulletPooledSize, gun->poolBullets);
-    }
-    ShowAll(gun->extraObjectToEnable, true);
+    PlayerGun* gun = ActiveGun();
+    if (!gun || gun->GunType() != Guntype::Pistol || !TypedSettings::GetBool("HavePistolSkill", false))
+        return;
+    gun->PutOnSkillLook();
 }
 
 void UIManager::TurnOffWeaponSelection() {

@@ -2,9 +2,11 @@
 // The identity-check game at the gate. So far only what the crowd reactions read of its last decision; the
 // game itself comes with the training mini-games.
 
+#include <optional>
 #include <vector>
 
 #include "core/drillmoor.h"
+#include "core/id_check_decisions.h"
 
 namespace drillmoor {
 
@@ -16,7 +18,7 @@ struct IdInfomation {
     bool reverseOrder = false;
 };
 
-class IdCheckManager : public Behaviour {
+class IdCheckManager : public Behaviour, public IdCheckDecisions {
   public:
     // Set together at each decision: accepted gives happy, rejected gives sad.
     bool happy = false;
@@ -24,6 +26,8 @@ class IdCheckManager : public Behaviour {
     std::vector<IdInfomation> idInfoList;
     // The next person to decide; the one just decided is entry currentPerson - 1.
     int currentPerson = 0;
+
+    std::optional<Decision> LastDecision() const override;
 };
 
 }  // namespace drillmoor

@@ -3,13 +3,14 @@
 // progression.
 
 #include "core/drillmoor.h"
+#include "core/medal_award.h"
 
 namespace drillmoor {
 
-class BadgesUnlock : public Behaviour {
+class BadgesUnlock : public Behaviour, public MedalAward {
   public:
     // Awards the next medal if this scene has one due.
-    void UnlockMedal();
+    void UnlockMedal() override;
 };
 
 }  // namespace drillmoor

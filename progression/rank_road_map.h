@@ -3,14 +3,16 @@
 // progression.
 
 #include "core/drillmoor.h"
+#include "core/promotion_road_map.h"
 
 namespace drillmoor {
 
-class RankRoadMap : public Behaviour {
+class RankRoadMap : public Behaviour, public PromotionRoadMap {
   public:
     float panelPopUpSpeed = 0;  // seconds the panel takes to scale in
 
-    void ShowRankPanelWithAnimation();
+    float PanelPopUpSpeed() const override { return panelPopUpSpeed; }
+    void ShowRankPanelWithAnimation() override;
 };
 
 }  // namespace drillmoor

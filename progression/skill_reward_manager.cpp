@@ -2,6 +2,15 @@
 
 namespace drillmoor {
 
+void SkillRewardManager::OnCreated() {
+    if (Instance) {
+        Destroy(&Owner());
+        return;
+    }
+    Instance = this;
+    WeaponSkillRewards::instance = this;
+}
+
 void SkillRewardManager::UpdateRewardStatus(int /*gun*/, int /*score*/) {
     // Comes with the progression: the skill bar and its rewards.
 }

@@ -4,6 +4,7 @@
 
 #include "core/input_manager.h"
 #include "core/level_progression.h"
+#include "progression/rank_and_unlock_ui.h"
 #include "scenes/level_hud.h"
 #include "scenes/scene_resources.h"
 #include "scenes/world_builder.h"
@@ -49,13 +50,22 @@ StartingSequeance& TapToStart(UIManager& hud) {
     return *start;
 }
 
+// The later layers' parts of the HUD.
+HudParts LevelHudParts() {
+    return {.rankBar = [](GameObject& bar, Button& rankPanelButton) -> RankBar& {
+        auto* rank = bar.Add<RankAndUnlockUI>();
+        rank->rankPanelButton = &rankPanelButton;
+        return *rank;
+    }};
+}
+
 }  // namespace
 
 LevelFrame BuildLevelFrame(const LevelSetup& setup) {
     auto* game = GameObject::Create("GameManager")->Add<GameManager>();
     GameObject::Create("InputManager")->Add<InputManager>();
     GameObject::Create("LevelProgression")->Add<LevelProgression>();
-    UIManager& hud = BuildLevelHud(setup.progressSteps);
+    UIManager& hud = BuildLevelHud(setup.progressSteps, LevelHudParts());
     CameraManager& cameras = CameraList(setup.cameras);
     game->cameraManager = &cameras;
     Confetti(*game);

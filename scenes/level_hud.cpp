@@ -10,7 +10,6 @@
 #include "core/level_info.h"
 #include "core/points_leaderboard.h"
 #include "core/starting_sequeance.h"
-#include "progression/rank_and_unlock_ui.h"
 #include "scenes/campaign_levels.h"
 #include "scenes/hud_builder.h"
 #include "scenes/scene_resources.h"
@@ -38,17 +37,17 @@ struct NamedPanel {
     const char* name;
 };
 
-void TopBar(HudBuilder& h) {
+void TopBar(HudBuilder& h, const HudParts& parts) {
     UIManager& hud = h.Hud();
     GameObject& coins = h.Picture(HUD_FIELD(coinPanel), {900, 1830, 170, 90});
     h.Picture(HUD_FIELD(coinIcon), {845, 1830, 60, 60}, &coins);
     h.Label(HUD_FIELD(coinCount), {930, 1830, 120, 70}, "0", &coins);
     h.Label(HUD_FIELD(dayText), {540, 1790, 560, 90});
     h.Label(HUD_FIELD(chapterTextAlwaysDisplay), {540, 1710, 460, 60});
-    RankAndUnlockUI& rank = h.Add(HUD_FIELD(unlockingUiScript), {150, 1810, 240, 130});
+    GameObject& rank = h.Ui().Node("unlockingUiScript", {150, 1810, 240, 130});
     // Opens the promotion road map from the start screen; the level's start switches it off.
-    rank.rankPanelButton =
-        h.Ui().Press("rankPanelButton", {150, 1810, 220, 110}, &rank.Owner()).Get<Button>();
+    Button& rankPanelButton = *h.Ui().Press("rankPanelButton", {150, 1810, 220, 110}, &rank).Get<Button>();
+    if (parts.rankBar) hud.unlockingUiScript = &parts.rankBar(rank, rankPanelButton);
 
     GameObject& bar = h.Ui().Picture("progressBar", {540, 1620, 700, 36});
     h.Picture(HUD_FIELD(progressBarFillImage), {540, 1620, 700, 36}, &bar);
@@ -817,14 +816,14 @@ void Sounds(HudBuilder& h) {
 
 }  // namespace
 
-UIManager& BuildLevelHud(int progressSteps) {
+UIManager& BuildLevelHud(int progressSteps, const HudParts& parts) {
     auto* hud = GameObject::Create("UIManager")->Add<UIManager>();
     hud->levelPrefabScript = Resources::Find<LevelPrefabScript>(resource::kLevelTable);
     hud->totalNoOfElementToProgres = progressSteps;
     UiBuilder ui;
     HudBuilder h(ui, *hud);
     // Drawing order: what comes later lies on top and takes the press.
-    TopBar(h);
+    TopBar(h, parts);
     ChapterBanner(h);
     Tutorial(h);
     GunHud(h);

@@ -71,7 +71,8 @@ void TrainingGroundScene::StartDrill() {
 }
 
 void TrainingGroundScene::Hit(int points) {
-    PlayerShooting* gun = GameManager::instance ? GameManager::instance->activeShootingScript.Get() : nullptr;
+    PlayerShooting* gun =
+        GameManager::instance ? As<PlayerShooting>(GameManager::instance->activeShootingScript) : nullptr;
     if (!gun) return;
     gun->totalScore += points;
     if (UIManager::instance && UIManager::instance->scoreText)

@@ -6,24 +6,12 @@
 #include <vector>
 
 #include "core/drillmoor.h"
+#include "core/guntype.h"
+#include "core/player_gun.h"
 
 namespace drillmoor {
 
-enum class Guntype {
-    Pistol = 0,
-    Riffle = 1,
-    Bazuka = 2,
-    Sniper = 3,
-    Turret = 4,
-    Missilmissilelauncher = 5,
-    FlameThrower = 6,
-    M16 = 7,
-    TankShooting = 8,
-    Default = 9,
-    shotGun = 10
-};
-
-class PlayerShooting : public Behaviour {
+class PlayerShooting : public Behaviour, public PlayerGun {
   public:
     int totalScore = 0;        // the level's running score
     std::string savingString;  // the saved key of this weapon's points total in the training ground
@@ -40,6 +28,13 @@ class PlayerShooting : public Behaviour {
     void ResetInitializePool();
     // Fills `poolList` with `poolSize` copies of `poolObject`.
     void InitializePool(const Template& poolObject, int poolSize, std::vector<Ref<GameObject>>& poolList);
+
+    Guntype GunType() const override { return guntype; }
+    int TotalScore() const override { return totalScore; }
+    const std::string& PointsKey() const override { return savingString; }
+    // The skill's animation controller ("Animator/" + extraGunAnimatorName), its shot in a fresh pool, and
+    // the skill's objects shown.
+    void PutOnSkillLook() override;
 };
 
 }  // namespace drillmoor

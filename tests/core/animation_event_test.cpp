@@ -11,10 +11,10 @@
 #include "core/camera_manager.h"
 #include "core/game_manager.h"
 #include "core/input_manager.h"
-#include "minigames/id_check_manager.h"
 #include "platform/runtime.h"
 #include "tests/support/expect_near.h"
 #include "tests/support/runtime_fixture.h"
+#include "tests/support/seam_stand_ins.h"
 
 namespace drillmoor {
 namespace {
@@ -371,11 +371,11 @@ TEST_F(CrowdTest, TheReactionFollowsTheLastDecisionAndThePersonsFlags) {
             e.sadClipSound = &kBoo;
             e.usingInChoiceLevel = true;
             e.isShortPlayer = d.shortPlayer;
-            auto* gate = GameObject::Create("IdCheckManager")->Add<IdCheckManager>();
-            gate->idInfoList = {{}, {.haveSpecificChoice = d.specificChoice, .reverseOrder = d.reverseOrder}};
-            gate->currentPerson = 2;
-            gate->happy = d.accepted;
-            gate->sad = d.sad.value_or(!d.accepted);
+            auto* gate = GameObject::Create("IdCheckManager")->Add<StandInIdCheck>();
+            gate->decision = IdCheckDecisions::Decision{.accepted = d.accepted,
+                                                        .sad = d.sad.value_or(!d.accepted),
+                                                        .haveSpecificChoice = d.specificChoice,
+                                                        .reverseOrder = d.reverseOrder};
             e.idCheckManager = gate;
         });
         Animator& player = PlayerAnimator();
@@ -396,10 +396,8 @@ TEST_F(CrowdTest, TheReactionFollowsTheLastDecisionAndThePersonsFlags) {
 
 TEST_F(CrowdTest, WithoutEveryCrowdReferenceTheReactionIsSilentButStillShows) {
     BuildCrowd(false);
-    auto* gate = GameObject::Create("IdCheckManager")->Add<IdCheckManager>();
-    gate->idInfoList = {{}};
-    gate->currentPerson = 1;
-    gate->sad = true;
+    auto* gate = GameObject::Create("IdCheckManager")->Add<StandInIdCheck>();
+    gate->decision = IdCheckDecisions::Decision{.accepted = false, .sad = true};
     events->idCheckManager = gate;
     events->ReactToIdCheck();
     EXPECT_TRUE(PlayerAnimator().GetBool("SadBool"));
@@ -410,18 +408,14 @@ TEST_F(CrowdTest, WithoutEveryCrowdReferenceTheReactionIsSilentButStillShows) {
     EXPECT_FALSE(events->crowdAudioSouce->IsPlaying());
 }
 
-TEST_F(CrowdTest, NoReactionBeforeTheFirstDecisionOrPastTheQueue) {
+TEST_F(CrowdTest, NoReactionWhileTheGateHasNoDecision) {
     BuildCrowd();
-    auto* gate = GameObject::Create("IdCheckManager")->Add<IdCheckManager>();
-    gate->idInfoList = {{}, {}};
-    gate->happy = true;
+    auto* gate = GameObject::Create("IdCheckManager")->Add<StandInIdCheck>();
     events->idCheckManager = gate;
-    for (const int current : {0, 3}) {
-        gate->currentPerson = current;
-        events->ReactToIdCheck();
-        EXPECT_FALSE(PlayerAnimator().GetBool("HappyBool")) << current;
-        EXPECT_EQ(CrowdSound(), "") << current;
-    }
+    events->ReactToIdCheck();
+    EXPECT_FALSE(PlayerAnimator().GetBool("HappyBool"));
+    EXPECT_FALSE(PlayerAnimator().GetBool("SadBool"));
+    EXPECT_EQ(CrowdSound(), "");
     EXPECT_TRUE(LogLines().empty());
 }
 

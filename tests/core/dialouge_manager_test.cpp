@@ -10,8 +10,8 @@
 #include "core/training_time.h"
 #include "core/ui_manager.h"
 #include "platform/runtime.h"
-#include "progression/rank_road_map.h"
 #include "tests/support/runtime_fixture.h"
+#include "tests/support/seam_stand_ins.h"
 
 namespace drillmoor {
 namespace {
@@ -89,7 +89,7 @@ class DialogueTest : public engine::testing::RuntimeTest {
             ui->medalPanelButton = Widget("medalPanelButton")->Add<Button>();
             ui->medalPanelButton->interactable = false;
             ui->rankPanel = Widget("rankPanel", false);
-            ui->rankRoadMap = ui->rankPanel->Add<RankRoadMap>();
+            ui->rankRoadMap = ui->rankPanel->Add<StandInRoadMap>();
 
             auto* talk = GameObject::Create("Dialogue")->Add<DialougeManager>();
             talk->dialougesCollection = blocks;

@@ -10,8 +10,8 @@
 #include "core/game_manager.h"
 #include "core/ui_manager.h"
 #include "platform/runtime.h"
-#include "progression/rank_and_unlock_ui.h"
 #include "tests/support/runtime_fixture.h"
+#include "tests/support/seam_stand_ins.h"
 #include "tests/support/ui_widgets.h"
 
 namespace drillmoor {
@@ -37,7 +37,7 @@ UIManager* BuildHud() {
     ui->coinCount = AddWidget<Text>("coinCount");
     ui->coinPanel = AddWidget<UiRect>("coinPanel");
     ui->subtitleUi = Widget("subtitleUi");
-    ui->unlockingUiScript = GameObject::Create("unlockingUiScript")->Add<RankAndUnlockUI>();
+    ui->unlockingUiScript = GameObject::Create("unlockingUiScript")->Add<StandInRankBar>();
     ui->endPanel = Widget("endPanel", false);
     ui->claimNextButton = Widget("claimNextButton", false);
     ui->claim2xButton = Widget("claim2xButton", false)->Add<Button>();

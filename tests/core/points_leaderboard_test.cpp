@@ -9,8 +9,8 @@
 
 #include "core/game_manager.h"
 #include "platform/runtime.h"
-#include "shooting/player_shooting.h"
 #include "tests/support/runtime_fixture.h"
+#include "tests/support/seam_stand_ins.h"
 
 namespace drillmoor {
 namespace {
@@ -46,7 +46,7 @@ class PointsLeaderboardTest : public engine::testing::RuntimeTest {
         StartScene([this, setup] {
             auto* game = GameObject::Create("GameManager")->Add<GameManager>();
             if (setup.withGun) {
-                auto* gun = GameObject::Create("activeShootingScript")->Add<PlayerShooting>();
+                auto* gun = GameObject::Create("activeShootingScript")->Add<StandInGun>();
                 gun->totalScore = setup.score;
                 gun->savingString = "RiflePoints";
                 game->activeShootingScript = gun;
@@ -208,7 +208,7 @@ TEST_F(PointsLeaderboardTest, ClimbingAboveThirteenthFreezesTheRivalsForLaterSho
     ASSERT_EQ(frozen.size(), 8u) << "one entry per row";
 
     boardObject().SetActive(false);
-    GameManager::instance->activeShootingScript->totalScore = 0;
+    As<StandInGun>(GameManager::instance->activeShootingScript)->totalScore = 0;
     ShowBoard();
     for (int k = 3; k < 7; ++k) {
         SCOPED_TRACE(k);

@@ -11,8 +11,8 @@
 #include "core/input_manager.h"
 #include "core/ui_manager.h"
 #include "platform/runtime.h"
-#include "progression/rank_and_unlock_ui.h"
 #include "tests/support/runtime_fixture.h"
+#include "tests/support/seam_stand_ins.h"
 #include "tests/support/ui_widgets.h"
 
 namespace drillmoor {
@@ -95,8 +95,9 @@ class StartingSequeanceTest : public engine::testing::RuntimeTest {
         hud.storeUiBgImage = Widget("storeUiBgImage");
         hud.rankUpUi = Widget("rankUpUi");
         hud.mainButtonPanel = Widget("mainButtonPanel");
-        hud.unlockingUiScript = hud.rankUpUi->Add<RankAndUnlockUI>();
-        hud.unlockingUiScript->rankPanelButton = Widget("rankPanelButton")->Add<Button>();
+        auto* rank = hud.rankUpUi->Add<StandInRankBar>();
+        rank->rankPanelButton = Widget("rankPanelButton")->Add<Button>();
+        hud.unlockingUiScript = rank;
         hud.dailRewardButton = StartScreenButton("dailRewardButton", 0);
         hud.campButton = StartScreenButton("campButton", 1);
         hud.storeButton = StartScreenButton("storeButton", 2);
@@ -158,7 +159,7 @@ TEST_F(StartingSequeanceTest, TheReleaseOfATapOnTheOpenScreenHidesTheHubAndStart
     Tap(kOpenScreen);
     EXPECT_TRUE(Started());
     EXPECT_EQ(ShownHub(), "");
-    EXPECT_FALSE(ui->unlockingUiScript->rankPanelButton->IsEnabled())
+    EXPECT_FALSE(ui->unlockingUiScript->RankPanelButton()->IsEnabled())
         << "the road map is for the start screen";
     EXPECT_EQ(heard["EndEvents"], 1);
     EXPECT_EQ(NewAnalytics(), kMissionStarted);

@@ -12,9 +12,8 @@
 #include "core/leader_board_tournament.h"
 #include "core/ui_manager.h"
 #include "platform/runtime.h"
-#include "progression/skill_reward_manager.h"
-#include "shooting/player_shooting.h"
 #include "tests/support/runtime_fixture.h"
+#include "tests/support/seam_stand_ins.h"
 
 namespace drillmoor {
 namespace {
@@ -86,12 +85,10 @@ class TrainingTimeTest : public engine::testing::RuntimeTest {
             game->dontLoadLevel = true;
             game->isTrainingLevel = true;
             game->activeGun = setup.activeGun;
-            auto* gun = GameObject::Create("activeShootingScript")->Add<PlayerShooting>();
+            auto* gun = GameObject::Create("activeShootingScript")->Add<StandInGun>();
             gun->totalScore = setup.totalScore;
             game->activeShootingScript = gun;
-            if (setup.skillRewards)
-                SkillRewardManager::Instance =
-                    GameObject::Create("SkillRewardManager")->Add<SkillRewardManager>();
+            if (setup.skillRewards) GameObject::Create("SkillRewardManager")->Add<StandInSkillRewards>();
 
             auto* clock = GameObject::Create("TrainingTime")->Add<TrainingTime>();
             clock->timeReverse = setup.timeReverse;
@@ -187,6 +184,11 @@ TEST_F(TrainingTimeTest, TheDrillCountDownEndsTheDrillOnce) {
         EXPECT_EQ(ends, 1);
         EXPECT_EQ(DrillEnds(), std::vector<std::string>{c.analytics});
         EXPECT_EQ(clock().totalTargetShot, c.targetsLeft);
+        if (c.skillRewards) {
+            EXPECT_EQ(As<StandInSkillRewards>(WeaponSkillRewards::instance)->drillScores,
+                      (std::vector<std::pair<int, int>>{{c.activeGun, 120}}))
+                << "the rewards take the drill's weapon and score once";
+        }
     }
 }
 

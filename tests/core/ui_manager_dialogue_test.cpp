@@ -9,9 +9,8 @@
 #include "core/level_info.h"
 #include "core/ui_manager.h"
 #include "platform/runtime.h"
-#include "progression/badges_unlock.h"
-#include "progression/rank_road_map.h"
 #include "tests/support/runtime_fixture.h"
+#include "tests/support/seam_stand_ins.h"
 
 namespace drillmoor {
 namespace {
@@ -91,12 +90,13 @@ void BuildLevel() {
     ui->PopUpMedalsPanel = Shrunk("PopUpMedalsPanel");
     AddSound(*ui->PopUpMedalsPanel);
     ui->medalPanelButton = Widget("medalPanelButton")->Add<Button>();
-    ui->badgeUnlock = Widget("badgeUnlock", false)->Add<BadgesUnlock>();
+    ui->badgeUnlock = Widget("badgeUnlock", false)->Add<StandInMedalAward>();
     ui->medalCamera = 1;
     ui->narrativeCamera = 2;
     ui->rankPanel = Widget("rankPanel", false);
-    ui->rankRoadMap = ui->rankPanel->Add<RankRoadMap>();
-    ui->rankRoadMap->panelPopUpSpeed = 0.5f;
+    auto* roadMap = ui->rankPanel->Add<StandInRoadMap>();
+    roadMap->panelPopUpSpeed = 0.5f;
+    ui->rankRoadMap = roadMap;
 }
 
 class DialogueHudTest : public engine::testing::RuntimeTest {
@@ -296,7 +296,8 @@ class MedalAwardTest : public DialogueHudTest, public ::testing::WithParamInterf
 // Camera to the chest at the close, medal shown 1 s later, dialogue camera back 3 s after the close.
 TEST_P(MedalAwardTest, ClosingRunsTheAwardSequence) {
     const bool withChest = GetParam();
-    GameObject& chest = ui().badgeUnlock->Owner();
+    GameObject& chest = OwnerOf(*ui().badgeUnlock);
+    const StandInMedalAward& award = *As<StandInMedalAward>(ui().badgeUnlock);
     if (!withChest) ui().badgeUnlock = nullptr;
     ui().TurnOnMedalPanel(0);
     StepSeconds(0.5);
@@ -308,8 +309,10 @@ TEST_P(MedalAwardTest, ClosingRunsTheAwardSequence) {
     EXPECT_FALSE(CameraOn(0));
     StepSeconds(0.9);
     EXPECT_FALSE(chest.IsActiveSelf());
+    EXPECT_EQ(award.awards, 0);
     StepSeconds(0.2);
     EXPECT_EQ(chest.IsActiveSelf(), withChest);
+    EXPECT_EQ(award.awards, withChest ? 1 : 0) << "the medal goes to the chest as it shows";
     StepSeconds(1.8);
     EXPECT_TRUE(CameraOn(1));
     StepSeconds(0.2);
@@ -323,11 +326,14 @@ INSTANTIATE_TEST_SUITE_P(DialogueHud, MedalAwardTest, ::testing::Bool(),
 // --- Promotion road map
 
 TEST_F(DialogueHudTest, RoadMapOpensAfterItsDelayAndSoundsWhenGrown) {
+    const StandInRoadMap& roadMap = *As<StandInRoadMap>(ui().rankRoadMap);
     ui().DelayTurnOnRankPanel(2);
     StepSeconds(1.95);
     EXPECT_FALSE(ui().rankPanel->IsActiveSelf());
+    EXPECT_EQ(roadMap.shows, 0);
     StepSeconds(0.1);
     EXPECT_TRUE(ui().rankPanel->IsActiveSelf());
+    EXPECT_EQ(roadMap.shows, 1) << "its reveal runs as the panel opens";
     StepSeconds(0.35);
     EXPECT_FALSE(PopSoundPlaying());
     StepSeconds(0.1);

@@ -8,8 +8,8 @@
 #include "core/game_manager.h"
 #include "core/ui_manager.h"
 #include "platform/runtime.h"
-#include "progression/rank_and_unlock_ui.h"
 #include "tests/support/runtime_fixture.h"
+#include "tests/support/seam_stand_ins.h"
 
 namespace drillmoor {
 namespace {
@@ -77,7 +77,7 @@ void BuildLevel() {
     ui->coinCount = Add<Text>("coinCount");
     ui->coinPanel = Add<UiRect>("coinPanel");
     ui->subtitleUi = Widget("subtitleUi");
-    ui->unlockingUiScript = GameObject::Create("unlockingUiScript")->Add<RankAndUnlockUI>();
+    ui->unlockingUiScript = GameObject::Create("unlockingUiScript")->Add<StandInRankBar>();
     ui->endPanel = Widget("endPanel", false);
     ui->M16bulletPanel = Widget("M16bulletPanel");
 
@@ -171,6 +171,9 @@ TEST_F(LevelEndTest, OpeningThePanelTakesTheSubtitleAwayAndUpdatesTheProgressOnc
     ui().ShowLevelEndPanel(0.5f);
     StepSeconds(0.3);
     EXPECT_FALSE(ui().unlockItemOnce) << "the progress update is done at the first opening";
+    EXPECT_EQ(As<StandInRankBar>(ui().unlockingUiScript)->itemUpdates, 1);
+    StepSeconds(0.5);
+    EXPECT_EQ(As<StandInRankBar>(ui().unlockingUiScript)->itemUpdates, 1) << "once, however often it opens";
     EXPECT_FLOAT_EQ(ui().subtitleUi->GetTransform().LocalScale().x, 0);
     EXPECT_FALSE(ui().M16bulletPanel->IsActiveSelf());
 }

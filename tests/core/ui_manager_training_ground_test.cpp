@@ -9,9 +9,8 @@
 #include "core/game_manager.h"
 #include "core/ui_manager.h"
 #include "platform/runtime.h"
-#include "progression/skill_reward_manager.h"
-#include "shooting/player_shooting.h"
 #include "tests/support/runtime_fixture.h"
+#include "tests/support/seam_stand_ins.h"
 
 namespace drillmoor {
 namespace {
@@ -31,14 +30,9 @@ Ref<Text> Label(const std::string& name, bool shown = true) {
 // The training ground's HUD with its drill panels, the game state and the active gun.
 class TrainingGroundTest : public engine::testing::RuntimeTest {
   protected:
-    void Open(Guntype gun = Guntype::Pistol) {
+    void Open(Guntype gun = Guntype::Pistol, bool skillRewards = false) {
         BuildList builds;
-        AnimatorController skill;
-        skill.name = "Pistol Skill";
-        skill.states.push_back(AnimatorState{});
-        skill.states.back().name = "Skill Idle";
-        builds.AddResource("Animator/Pistol Skill", skill);
-        builds.AddScene("Training Ground", [gun] {
+        builds.AddScene("Training Ground", [gun, skillRewards] {
             auto* hud = GameObject::Create("UIManager")->Add<UIManager>();
             hud->totalNoOfElementToProgres = 1;
             hud->coinCount = Label("coinCount");
@@ -63,22 +57,16 @@ class TrainingGroundTest : public engine::testing::RuntimeTest {
             auto* game = GameObject::Create("GameManager")->Add<GameManager>();
             game->dontLoadLevel = true;
             game->isTrainingLevel = true;
-            auto* shooting = GameObject::Create("activeShootingScript")->Add<PlayerShooting>();
+            auto* shooting = GameObject::Create("activeShootingScript")->Add<StandInGun>();
             shooting->guntype = gun;
-            shooting->gunAnimator = GameObject::Create("gunAnimator")->Add<Animator>();
-            shooting->extraGunAnimatorName = "Pistol Skill";
-            shooting->bullet = Template{"Shots/Plain", [] { return GameObject::Create("plain shot"); }};
-            shooting->extraBulletTrail =
-                Template{"Shots/Skill", [] { return GameObject::Create("skill shot"); }};
-            shooting->bulletPooledSize = 6;
-            shooting->extraObjectToEnable = {Widget("skill sight", false)};
             game->activeShootingScript = shooting;
+            if (skillRewards) GameObject::Create("SkillRewardManager")->Add<StandInSkillRewards>();
         });
         StartBuilds(std::move(builds));
         StepFrames(1);
     }
     UIManager& ui() { return *UIManager::instance; }
-    PlayerShooting& gun() { return *GameManager::instance->activeShootingScript; }
+    StandInGun& gun() { return *As<StandInGun>(GameManager::instance->activeShootingScript); }
     // The first time, in steps of `step`, at which `shown` holds, within `limit` seconds.
     double WhenShown(const std::function<bool()>& shown, double limit = 6, double step = 0.05) {
         for (double t = 0; t <= limit; t += step) {
@@ -112,6 +100,20 @@ TEST_F(TrainingGroundTest, TheLeaderboardWaitsForTheSkillRevealOnlyWhenOneShows)
         StepSeconds(0.3);
         EXPECT_FLOAT_EQ(ui().leaderBoardUi->GetTransform().LocalScale().x, 1);
     }
+}
+
+TEST_F(TrainingGroundTest, TheSkillRewardsRevealAtHalfASecondAndSaveAsTheBoardOpens) {
+    Open(Guntype::Pistol, true);
+    const StandInSkillRewards& rewards = *As<StandInSkillRewards>(WeaponSkillRewards::instance);
+    ui().TurnOnLeaderBoard(false);
+    StepSeconds(0.45);
+    EXPECT_EQ(rewards.reveals, 0);
+    StepSeconds(0.1);
+    EXPECT_EQ(rewards.reveals, 1);
+    EXPECT_EQ(rewards.progressSaves, 0);
+    WhenShown([&] { return ui().leaderBoardUi->IsActiveSelf(); });
+    EXPECT_EQ(rewards.progressSaves, 1) << "saved as the board opens";
+    EXPECT_EQ(rewards.reveals, 1);
 }
 
 TEST_F(TrainingGroundTest, TheContinueButtonComesASecondAfterTheBoardInsteadOfTheClose) {
@@ -159,10 +161,7 @@ TEST_F(TrainingGroundTest, ContinueGivesThePistolItsSkillLookOnlyWhenTheSkillWas
         EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
             return line.find("CalledThisFun") != std::string::npos;
         }));
-        EXPECT_EQ(gun().bullet.path, c.look ? "Shots/Skill" : "Shots/Plain");
-        EXPECT_EQ(gun().bulletPooledSize, 6);
-        EXPECT_EQ(gun().gunAnimator->ControllerName(), c.look ? "Pistol Skill" : "");
-        EXPECT_EQ(gun().extraObjectToEnable[0]->IsActiveSelf(), c.look);
+        EXPECT_EQ(gun().skillLooks, c.look ? 1 : 0);
     }
 }
 
