@@ -774,8 +774,7 @@ void Runtime::Quit() {
         if (b && b->Owner().IsActive() && !b->IsDestroyPending()) b->OnAppQuit();
     }
     quit_ = true;
-    settings_.Save();
-    journal_.Write("settings", "saved at quit");
+    journal_.Write("settings", SaveReport(settings_.Save(), "at quit"));
 }
 
 void Runtime::SetPaused(bool paused) {
@@ -785,8 +784,8 @@ void Runtime::SetPaused(bool paused) {
         if (b && b->Owner().IsActive() && !b->IsDestroyPending()) b->OnAppPause(paused);
     }
     if (paused) {
-        settings_.Save();  // the app may be killed in the background
-        journal_.Write("settings", "saved at pause");
+        // The app may be killed in the background.
+        journal_.Write("settings", SaveReport(settings_.Save(), "at pause"));
     }
 }
 

@@ -1,20 +1,12 @@
 #pragma once
-// Input scripts: a run of the game written as lines of commands, played by the script player.
+// Input scripts: a run of the game written as lines of commands, played by the script player. Script::Lines()
+// lists every line with what it does (the program's --help-script prints it).
 //
-//   wait S                      play S seconds
-//   tap X Y                     a finger down and up at a screen point
-//   press X Y / move X Y / release X Y
-//   drag X1 Y1 X2 Y2 S          a finger dragged in a straight line over S seconds
-//   swipe left|right|up|down    a quick drag across the middle of the screen
-//   click NAME                  a tap at the centre of the UI element on the active object NAME
-//   video watched|skipped|unavailable     what the next rewarded videos answer
-//   clock YYYY-MM-DD HH:MM:SS   sets the device clock
-//   set int|float|string KEY VALUE        writes the settings store (before the first wait: in place at
-//   start) expect scene N|NAME / expect text NAME "..." / expect key KEY VALUE expect shown NAME [X Y] /
-//   expect hidden NAME   a picture or text on screen (centred at X Y) or not quit leaves like a quitting app
-// Words with blanks are written in double quotes ("Coin Count"); '#' starts a comment line.
+// Words with blanks are written in double quotes ("Coin Count"); a '#' outside quotes starts a comment,
+// anywhere on a line. Every number is read once, here, and every duration is finite and not negative.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -32,32 +24,42 @@ struct ScriptCommand {
         Press,
         Move,
         Release,
+        Cancel,
         Drag,
         Swipe,
         Click,
         Video,
         Clock,
         Set,
+        App,
         ExpectScene,
         ExpectText,
         ExpectKey,
         ExpectShown,
         ExpectHidden,
+        ExpectPosition,
+        ExpectAngles,
         Quit
     };
     Kind kind = Kind::Wait;
     int line = 0;
+    std::string text;      // the line as written, without its comment (quoted words quoted again)
     float seconds = 0;     // wait, drag
     Vector2 point, to;     // tap, press, move, release, drag; expect shown at a point
     bool atPoint = false;  // expect shown: X Y given
-    std::string word;      // swipe direction, video answer, set type
-    std::string key;       // click / expect text: object name; set / expect key: key; expect scene: name
-    std::string value;     // set, expect text, expect key
+    std::string word;      // swipe direction, video answer, set type, app event
+    std::string key;       // an object's name or path; set / expect key: key; expect scene: name
+    std::string value;     // set string, expect text, expect key
+    int intValue = 0;      // set int
+    float floatValue = 0;  // set float
+    Vector3 expected;      // expect position, expect angles
+    float tolerance = 0;   // expect position, expect angles
     int sceneIndex = -1;   // expect scene by number
     DateTime clock;
 
     // Commands that take effect without playing time: before the first of the others they shape the start.
     bool IsSetUp() const { return kind == Kind::Set || kind == Kind::Clock || kind == Kind::Video; }
+    bool IsCheck() const { return kind >= Kind::ExpectScene && kind <= Kind::ExpectAngles; }
 };
 
 struct ScriptError {
@@ -65,11 +67,20 @@ struct ScriptError {
     std::string message;
 };
 
+// One kind of script line, for the help: its form and what it does.
+struct ScriptLineHelp {
+    std::string_view form;
+    std::string_view does;
+};
+
 struct Script {
     std::vector<ScriptCommand> commands;
 
     // Parses the whole text; the first bad line is reported with its number.
     static std::variant<Script, ScriptError> Parse(std::string_view text);
+
+    // Every kind of line, in the order a person learns them.
+    static std::span<const ScriptLineHelp> Lines();
 };
 
 }  // namespace engine

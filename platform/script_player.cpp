@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "platform/script_text.h"
 #include "platform/text_format.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
@@ -16,10 +18,10 @@ constexpr float kSwipeLength = 400;  // pixels, well past any swipe threshold
 constexpr float kSwipeSeconds = 0.1f;
 
 constexpr float kPlaceTolerance = 1;  // pixels
+constexpr size_t kListedCandidates = 8;
 
-std::string Quote(const std::string& text) {
-    return "\"" + text + "\"";
-}
+using ScriptText::Quote;
+using ScriptText::Word;
 
 // The picture or text an object shows: a graphic on the object itself that is active and enabled.
 const Graphic* ShownGraphic(const GameObject* object) {
@@ -30,57 +32,150 @@ const Graphic* ShownGraphic(const GameObject* object) {
 std::string PointText(Vector2 p) {
     return Format::Int(std::lround(p.x)) + " " + Format::Int(std::lround(p.y));
 }
+
+std::string VectorText(Vector3 v) {
+    return Format::Float(v.x) + " " + Format::Float(v.y) + " " + Format::Float(v.z);
+}
+
+GameObject* ParentOf(const GameObject& object) {
+    const Transform* parent = object.GetTransform().Parent();
+    return parent ? &parent->Owner() : nullptr;
+}
+
+// "Canvas/rewardPanel/option0": the names from the root down.
+std::string PathOf(const GameObject& object) {
+    std::string path = object.name;
+    for (const GameObject* up = ParentOf(object); up; up = ParentOf(*up)) path = up->name + "/" + path;
+    return path;
+}
+
+// The object is named `path`, or its last name and its parents' names read up the path.
+bool AnswersTo(const GameObject& object, std::string_view path) {
+    if (object.name == path) return true;
+    const GameObject* at = &object;
+    while (at) {
+        const size_t slash = path.rfind('/');
+        const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (at->name != last) return false;
+        if (slash == std::string_view::npos) return true;
+        path = path.substr(0, slash);
+        at = ParentOf(*at);
+    }
+    return false;
+}
+
+// The difference of two angles in degrees, in [-180, 180].
+float AngleDifference(float a, float b) {
+    const float d = std::remainder(a - b, 360.f);
+    return std::isnan(d) ? std::numeric_limits<float>::infinity() : d;
+}
 }  // namespace
 
 void ScriptPlayer::ApplySetUp() {
-    while (next_ < script_.commands.size() && script_.commands[next_].IsSetUp())
-        Run(script_.commands[next_++]);
+    while (next_ < script_.commands.size() && script_.commands[next_].IsSetUp()) {
+        const ScriptCommand& command = script_.commands[next_++];
+        Journal(command.text);
+        Run(command);
+    }
 }
 
 ScriptOutcome ScriptPlayer::Play(double maxSeconds) {
+    const ScriptOutcome outcome = PlayLines(maxSeconds);
+    Journal(Closing(outcome));
+    return outcome;
+}
+
+ScriptOutcome ScriptPlayer::PlayLines(double maxSeconds) {
     deadline_ = maxSeconds;
+    const std::string limit =
+        "the run reached its limit of " + Format::Float(static_cast<float>(maxSeconds)) + " s of game time";
     for (; next_ < script_.commands.size(); ++next_) {
         const ScriptCommand& command = script_.commands[next_];
         if (runtime_.HasQuit()) break;
-        if (static_cast<double>(runtime_.UnscaledMicros()) * 1e-6 >= deadline_)
-            return {ScriptOutcome::Status::TimedOut, command.line,
-                    "the run reached its limit of " + std::to_string(maxSeconds) + " s of game time"};
+        if (Seconds() >= deadline_) return {ScriptOutcome::Status::TimedOut, command.line, limit};
+        if (!command.IsCheck()) Journal(command.text);
         if (command.kind == ScriptCommand::Kind::Quit) {
             runtime_.Quit();
             return {ScriptOutcome::Status::Quit, command.line, {}};
         }
-        std::string failure = Run(command);
+        cut_ = false;
+        const std::string failure = Run(command);
+        if (command.IsCheck()) Journal(command.text + (failure.empty() ? " held" : " failed"));
         if (!failure.empty()) return {ScriptOutcome::Status::Failed, command.line, failure};
+        if (cut_) return {ScriptOutcome::Status::TimedOut, command.line, limit};
     }
     return {runtime_.HasQuit() ? ScriptOutcome::Status::Quit : ScriptOutcome::Status::Finished, 0, {}};
 }
 
+std::string ScriptPlayer::Closing(const ScriptOutcome& outcome) const {
+    std::string text = "script: " + std::to_string(played_) + (played_ == 1 ? " line, " : " lines, ");
+    const std::string at = " at " + name_ + ":" + std::to_string(outcome.line);
+    switch (outcome.status) {
+        case ScriptOutcome::Status::Finished:
+            return text + "ended at its last line";
+        case ScriptOutcome::Status::Quit:
+            return text + "ended at quit";
+        case ScriptOutcome::Status::TimedOut:
+            return text + "stopped at the time limit" + at;
+        case ScriptOutcome::Status::Failed:
+            break;
+    }
+    const bool click = script_.commands[next_].kind == ScriptCommand::Kind::Click;
+    return text + (click ? "click failed" : "expect failed") + at;
+}
+
+void ScriptPlayer::Journal(const std::string& text) {
+    runtime_.journal().Write("input", text);
+}
+
+double ScriptPlayer::Seconds() const {
+    return static_cast<double>(runtime_.UnscaledMicros()) * 1e-6;
+}
+
+bool ScriptPlayer::Frame() {
+    if (runtime_.HasQuit()) return false;
+    if (Seconds() >= deadline_) {
+        cut_ = true;
+        return false;
+    }
+    runtime_.Step();
+    return true;
+}
+
+void ScriptPlayer::Wait(double seconds) {
+    const double left = std::max(0.0, deadline_ - Seconds());
+    if (seconds > left) cut_ = true;
+    runtime_.StepSeconds(std::min(seconds, left));
+}
+
 std::string ScriptPlayer::Run(const ScriptCommand& c) {
     using K = ScriptCommand::Kind;
+    ++played_;
     InputSystem& input = runtime_.input();
     switch (c.kind) {
-        case K::Wait: {
-            const double left = deadline_ - static_cast<double>(runtime_.UnscaledMicros()) * 1e-6;
-            runtime_.StepSeconds(std::min<double>(c.seconds, std::max(0.0, left)));
+        case K::Wait:
+            Wait(c.seconds);
             return {};
-        }
         case K::Tap:
             input.PressFinger(kScriptFinger, c.point);
-            runtime_.Step();
-            input.ReleaseFinger(kScriptFinger, c.point);
-            runtime_.Step();
+            if (Frame()) input.ReleaseFinger(kScriptFinger, c.point);
+            Frame();
             return {};
         case K::Press:
             input.PressFinger(kScriptFinger, c.point);
-            runtime_.Step();
+            Frame();
             return {};
         case K::Move:
             input.MoveFinger(kScriptFinger, c.point);
-            runtime_.Step();
+            Frame();
             return {};
         case K::Release:
             input.ReleaseFinger(kScriptFinger, c.point);
-            runtime_.Step();
+            Frame();
+            return {};
+        case K::Cancel:
+            input.CancelFinger(kScriptFinger);
+            Frame();
             return {};
         case K::Drag:
             Drag(c.point, c.to, c.seconds);
@@ -106,10 +201,9 @@ std::string ScriptPlayer::Run(const ScriptCommand& c) {
             runtime_.SetLocalNow(c.clock);
             return {};
         case K::Set:
-            if (c.word == "int") runtime_.settings().SetInt(c.key, std::stoi(c.value));
-            if (c.word == "float") runtime_.settings().SetFloat(c.key, std::stof(c.value));
-            if (c.word == "string") runtime_.settings().SetString(c.key, c.value);
-            runtime_.journal().Write("settings", "set " + Quote(c.key) + " = " + c.value);
+            return Set(c);
+        case K::App:
+            App(c.word);
             return {};
         case K::ExpectScene:
             return ExpectScene(c);
@@ -121,36 +215,83 @@ std::string ScriptPlayer::Run(const ScriptCommand& c) {
             return ExpectShown(c);
         case K::ExpectHidden:
             return ExpectHidden(c);
+        case K::ExpectPosition:
+        case K::ExpectAngles:
+            return ExpectPose(c);
         case K::Quit:
             return {};
     }
     return {};
 }
 
+std::string ScriptPlayer::Set(const ScriptCommand& c) {
+    SettingsStore& settings = runtime_.settings();
+    if (c.word == "int") settings.SetInt(c.key, c.intValue);
+    if (c.word == "float") settings.SetFloat(c.key, c.floatValue);
+    if (c.word == "string") settings.SetString(c.key, c.value);
+    runtime_.journal().Write("settings", "set " + Quote(c.key) + " = " + ScriptText::Word(c.value));
+    return {};
+}
+
+void ScriptPlayer::App(const std::string& event) {
+    if (event == "pause") runtime_.SetPaused(true);
+    if (event == "resume") runtime_.SetPaused(false);
+    if (event == "focus") runtime_.SetFocus(true);
+    if (event == "unfocus") runtime_.SetFocus(false);
+    if (event == "memory") runtime_.RaiseLowMemory();
+}
+
 void ScriptPlayer::Drag(Vector2 from, Vector2 to, float seconds) {
     InputSystem& input = runtime_.input();
     input.PressFinger(kScriptFinger, from);
-    runtime_.Step();
-    const int frames = std::max(1, static_cast<int>(std::lround(seconds * runtime_.FramesPerSecond())));
-    for (int i = 1; i <= frames; ++i) {
-        input.MoveFinger(kScriptFinger,
-                         Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
-        runtime_.Step();
+    if (!Frame()) return;
+    // In double: a huge duration still moves the finger frame by frame until the run's limit stops it.
+    const double wanted = std::round(static_cast<double>(seconds) * runtime_.FramesPerSecond());
+    const int64_t frames = static_cast<int64_t>(std::clamp(wanted, 1.0, 1e15));
+    for (int64_t i = 1; i <= frames; ++i) {
+        const float along = static_cast<float>(static_cast<double>(i) / static_cast<double>(frames));
+        input.MoveFinger(kScriptFinger, Vector2::Lerp(from, to, along));
+        if (!Frame()) return;
     }
     input.ReleaseFinger(kScriptFinger, to);
-    runtime_.Step();
+    Frame();
+}
+
+ScriptPlayer::Found ScriptPlayer::FindOne(const std::string& name) const {
+    Found found;
+    std::vector<GameObject*> candidates;
+    for (GameObject* object : runtime_.Objects())
+        if (object->IsActive() && AnswersTo(*object, name)) candidates.push_back(object);
+    found.count = candidates.size();
+    if (found.count == 1) {
+        found.object = candidates[0];
+        return found;
+    }
+    if (found.count == 0) {
+        found.problem = "no active object of that name";
+        return found;
+    }
+    std::string list;
+    for (size_t i = 0; i < std::min(found.count, kListedCandidates); ++i)
+        list += (i ? ", " : "") + Word(PathOf(*candidates[i]));
+    if (found.count > kListedCandidates)
+        list += " and " + std::to_string(found.count - kListedCandidates) + " more";
+    found.problem =
+        std::to_string(found.count) + " active objects of that name (" + list + "); name one by its path";
+    return found;
 }
 
 std::string ScriptPlayer::Click(const std::string& name) {
-    GameObject* target = runtime_.FindObject(name);
-    UiRect* rect = target ? target->Get<UiRect>() : nullptr;
-    if (!rect) return "click " + name + ": no active UI object of that name";
+    const Found found = FindOne(name);
+    UiRect* rect = found.object ? found.object->Get<UiRect>() : nullptr;
+    if (!rect)
+        return "click " + Word(name) + ": " +
+               (found.count > 1 ? found.problem : "no active UI object of that name");
     const Vector2 centre = rect->ScreenCenter();
     InputSystem& input = runtime_.input();
     input.PressFinger(kScriptFinger, centre);
-    runtime_.Step();
-    input.ReleaseFinger(kScriptFinger, centre);
-    runtime_.Step();
+    if (Frame()) input.ReleaseFinger(kScriptFinger, centre);
+    Frame();
     return {};
 }
 
@@ -164,14 +305,14 @@ std::string ScriptPlayer::ExpectScene(const ScriptCommand& c) const {
 }
 
 std::string ScriptPlayer::ExpectText(const ScriptCommand& c) const {
-    GameObject* target = runtime_.FindObject(c.key);
-    if (!target)
-        return "expected text " + Quote(c.value) + " on " + c.key + ", saw no active object of that name";
-    Text* text = target->Get<Text>();
-    if (!text) text = target->GetInChildren<Text>();
-    if (!text) return "expected text " + Quote(c.value) + " on " + c.key + ", saw an object without a text";
+    const std::string expected = "expected text " + Quote(c.value) + " on " + Word(c.key) + ", saw ";
+    const Found found = FindOne(c.key);
+    if (!found.object) return expected + found.problem;
+    Text* text = found.object->Get<Text>();
+    if (!text) text = found.object->GetInChildren<Text>();
+    if (!text) return expected + "an object without a text";
     if (text->text == c.value) return {};
-    return "expected text " + Quote(c.value) + " on " + c.key + ", saw " + Quote(text->text);
+    return expected + Quote(text->text);
 }
 
 std::string ScriptPlayer::ExpectKey(const ScriptCommand& c) const {
@@ -182,21 +323,41 @@ std::string ScriptPlayer::ExpectKey(const ScriptCommand& c) const {
 }
 
 std::string ScriptPlayer::ExpectShown(const ScriptCommand& c) const {
-    GameObject* target = runtime_.FindObject(c.key);
-    if (!ShownGraphic(target))
-        return "expected " + c.key + " shown, saw " +
-               (target ? std::string("it with no picture or text on show") : "no active object of that name");
+    const Found found = FindOne(c.key);
+    const std::string expected = "expected " + Word(c.key) + " shown";
+    if (!found.object) return expected + ", saw " + found.problem;
+    if (!ShownGraphic(found.object)) return expected + ", saw it with no picture or text on show";
     if (!c.atPoint) return {};
-    UiRect* rect = target->Get<UiRect>();
-    if (!rect) return "expected " + c.key + " shown at " + PointText(c.point) + ", saw it off the UI";
+    UiRect* rect = found.object->Get<UiRect>();
+    const std::string at = expected + " at " + PointText(c.point);
+    if (!rect) return at + ", saw it off the UI";
     const Vector2 centre = rect->ScreenCenter();
     if (Vector2::Distance(centre, c.point) <= kPlaceTolerance) return {};
-    return "expected " + c.key + " shown at " + PointText(c.point) + ", saw it at " + PointText(centre);
+    return at + ", saw it at " + PointText(centre);
 }
 
 std::string ScriptPlayer::ExpectHidden(const ScriptCommand& c) const {
-    if (!ShownGraphic(runtime_.FindObject(c.key))) return {};
-    return "expected " + c.key + " hidden, saw it shown";
+    const Found found = FindOne(c.key);
+    const std::string expected = "expected " + Word(c.key) + " hidden, saw ";
+    if (!found.object) return found.count == 0 ? std::string() : expected + found.problem;
+    if (!ShownGraphic(found.object)) return {};
+    return expected + "it shown";
+}
+
+std::string ScriptPlayer::ExpectPose(const ScriptCommand& c) const {
+    const bool angles = c.kind == ScriptCommand::Kind::ExpectAngles;
+    const std::string expected = "expected " + Word(c.key) + (angles ? " turned to " : " at ") +
+                                 VectorText(c.expected) + " (within " + Format::Float(c.tolerance) +
+                                 "), saw ";
+    const Found found = FindOne(c.key);
+    if (!found.object) return expected + found.problem;
+    const Transform& transform = found.object->GetTransform();
+    const Vector3 seen = angles ? transform.EulerAngles() : transform.Position();
+    const auto near = [&](float a, float b) {
+        return std::fabs(angles ? AngleDifference(a, b) : a - b) <= c.tolerance;
+    };
+    if (near(seen.x, c.expected.x) && near(seen.y, c.expected.y) && near(seen.z, c.expected.z)) return {};
+    return expected + (angles ? "it turned to " : "it at ") + VectorText(seen);
 }
 
 }  // namespace engine

@@ -4,11 +4,13 @@
 #include <bit>
 #include <ctime>
 #include <system_error>
+#include <utility>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
 
 #include "platform/log.h"
+#include "platform/script_text.h"
 #include "platform/text_format.h"
 
 namespace engine {
@@ -100,6 +102,19 @@ Outcome CheckSchema(sqlite3* db, bool& isNew) {
     return rc == SQLITE_DONE ? Outcome{} : SqliteFailure(db, rc);
 }
 
+// The path as a URI's path: the characters that mean something in a URI are escaped.
+std::string UriPath(const fs::path& file) {
+    std::string path;
+    for (const char c : file.string()) {
+        if (c == '?' || c == '#' || c == '%') {
+            path += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        } else {
+            path += c;
+        }
+    }
+    return path;
+}
+
 fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
     fs::path named = file;
     named += suffix;
@@ -166,22 +181,50 @@ struct SettingsStore::Database {
         return outcome;
     }
 
-    Outcome Open() {
+    // Loads the values of a file that cannot be written, leaving it as it is. A folder we may not write
+    // holds no index for the write-ahead log, so the last try reads the file as it stands.
+    static Outcome ReadOnly(const fs::path& file, Values& values) {
+        Outcome outcome{Verdict::Failed, "there is no such file"};
+        std::error_code error;
+        if (!fs::is_regular_file(file, error)) return outcome;
+        for (const std::string& name : {file.string(), "file:" + UriPath(file) + "?immutable=1"}) {
+            Database database;
+            database.file = file;
+            outcome = database.Check(name, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+            if (outcome.verdict == Verdict::Usable) outcome = database.Load(values);
+            if (outcome.verdict == Verdict::Usable) return outcome;
+            values.clear();
+        }
+        return outcome;
+    }
+
+    // Opens the connection and checks that the file is a healthy settings database of ours.
+    Outcome Check(const std::string& name, int flags, bool* isNew = nullptr) {
         sqlite3* raw = nullptr;
-        int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
         connection.reset(raw);
         if (rc != SQLITE_OK) return SqliteFailure(raw, rc);
-        if (sqlite3_db_readonly(raw, "main") == 1) return {Verdict::Failed, "the file is read-only"};
+        if ((flags & SQLITE_OPEN_READWRITE) && sqlite3_db_readonly(raw, "main") == 1)
+            return {Verdict::Failed, "the file is read-only"};
         // Until the file has passed its checks, closing must not fold a write-ahead log into it: a file that
         // is moved aside keeps its bytes.
         sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         if (Outcome health = CheckHealth(raw); health.verdict != Verdict::Usable) return health;
-        bool isNew = false;
-        if (Outcome schema = CheckSchema(raw, isNew); schema.verdict != Verdict::Usable) return schema;
-        sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        bool fresh = false;
+        if (Outcome schema = CheckSchema(raw, fresh); schema.verdict != Verdict::Usable) return schema;
+        if (isNew) *isNew = fresh;
+        return {};
+    }
 
-        rc = sqlite3_exec(raw, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr,
-                          nullptr);
+    Outcome Open() {
+        bool isNew = false;
+        if (Outcome checked = Check(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &isNew);
+            checked.verdict != Verdict::Usable)
+            return checked;
+        sqlite3* raw = connection.get();
+        sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        int rc = sqlite3_exec(raw, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr,
+                              nullptr);
         if (rc == SQLITE_OK && isNew) rc = sqlite3_exec(raw, kTableSql.data(), nullptr, nullptr, nullptr);
         const std::pair<Statement*, std::string_view> statements[] = {
             {&begin, "BEGIN"},
@@ -197,20 +240,39 @@ struct SettingsStore::Database {
         return rc == SQLITE_OK ? Outcome{} : Outcome{Verdict::Failed, sqlite3_errmsg(raw)};
     }
 
+    // A row whose value does not fit its kind is left out (so the key reads as its default) and logged.
     Outcome Load(Values& values) {
         Statement select;
         int rc = Prepare(connection.get(), "SELECT key, kind, value FROM settings", select);
         if (rc != SQLITE_OK) return SqliteFailure(connection.get(), rc);
         sqlite3_stmt* row = select.get();
         while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
-            const int kind = sqlite3_column_int(row, 1);
-            Value value =
-                kind == 0   ? Value(sqlite3_column_int(row, 2))
-                : kind == 1 ? Value(std::bit_cast<float>(static_cast<uint32_t>(sqlite3_column_int64(row, 2))))
-                            : Value(std::string(ColumnText(row, 2)));
-            values.emplace(ColumnText(row, 0), std::move(value));
+            const std::string_view key = ColumnText(row, 0);
+            if (std::optional<Value> value = RowValue(row)) {
+                values.emplace(key, std::move(*value));
+            } else {
+                Log::Error(
+                    fmt::format("Settings: key {} in {} holds a value that is not its kind's; reading the "
+                                "default",
+                                ScriptText::Quote(key), file.string()));
+            }
         }
         return rc == SQLITE_DONE ? Outcome{} : SqliteFailure(connection.get(), rc);
+    }
+
+    static std::optional<Value> RowValue(sqlite3_stmt* row) {
+        const int kind = sqlite3_column_int(row, 1);
+        const int type = sqlite3_column_type(row, 2);
+        if (kind == 2) {
+            if (type != SQLITE_TEXT) return std::nullopt;
+            return Value(std::string(ColumnText(row, 2)));
+        }
+        if (type != SQLITE_INTEGER) return std::nullopt;
+        const int64_t number = sqlite3_column_int64(row, 2);
+        if (kind == 0 && std::in_range<int>(number)) return Value(static_cast<int>(number));
+        if (kind == 1 && std::in_range<uint32_t>(number))
+            return Value(std::bit_cast<float>(static_cast<uint32_t>(number)));
+        return std::nullopt;
     }
 
     int Write(const std::string& key, const Value& value) {
@@ -258,6 +320,8 @@ void SettingsStore::Open(const fs::path& file) {
     Close();
     values_.clear();
     changedKeys_.clear();
+    reportedKeys_.clear();
+    openProblems_.clear();
     clearedAll_ = false;
     lastAutoSaveMicros_.reset();
 
@@ -270,17 +334,29 @@ void SettingsStore::Open(const fs::path& file) {
         const std::string damage = outcome.reason;
         outcome = MoveAside(file, aside);
         if (outcome.verdict == Verdict::Usable) {
-            Log::Error(
+            Report(
                 fmt::format("Settings: {} is not a usable settings database ({}); moved it aside to {} and "
                             "starting from defaults",
                             file.string(), damage, aside.string()));
             outcome = Database::OpenAndLoad(file, values_, database_);
         }
     }
-    if (outcome.verdict != Verdict::Usable) {
-        Log::Error(fmt::format("Settings: cannot use {} ({}); settings are kept in memory only",
-                               file.string(), outcome.reason));
+    if (outcome.verdict == Verdict::Failed && Database::ReadOnly(file, values_).verdict == Verdict::Usable) {
+        Report(
+            fmt::format("Settings: cannot write {} ({}); its settings are read, changes are kept in memory "
+                        "only",
+                        file.string(), outcome.reason));
+        return;
     }
+    if (outcome.verdict != Verdict::Usable) {
+        Report(fmt::format("Settings: cannot use {} ({}); settings are kept in memory only", file.string(),
+                           outcome.reason));
+    }
+}
+
+void SettingsStore::Report(std::string problem) {
+    Log::Error(problem);
+    openProblems_.push_back(std::move(problem));
 }
 
 void SettingsStore::Close() {
@@ -293,8 +369,16 @@ template <class T>
 T SettingsStore::Get(std::string_view key, T def) const {
     const auto found = values_.find(key);
     if (found == values_.end()) return def;
-    const T* value = std::get_if<T>(&found->second);
-    return value ? *value : def;
+    if (const T* value = std::get_if<T>(&found->second)) return *value;
+    // Once per key until it is written again: the game may read it every frame.
+    if (!reportedKeys_.contains(key)) {
+        reportedKeys_.emplace(key);
+        static constexpr std::string_view kKinds[] = {"an int", "a float", "a string"};
+        Log::Error(fmt::format("Settings: key {} holds {}, not {}; reading the default",
+                               ScriptText::Quote(key), kKinds[found->second.index()],
+                               kKinds[Value(T{}).index()]));
+    }
+    return def;
 }
 
 int SettingsStore::GetInt(std::string_view key, int def) const {
@@ -318,6 +402,8 @@ void SettingsStore::Set(std::string_view key, Value value) {
 
 void SettingsStore::MarkChanged(std::string_view key) {
     if (!changedKeys_.contains(key)) changedKeys_.emplace(key);
+    if (const auto reported = reportedKeys_.find(key); reported != reportedKeys_.end())
+        reportedKeys_.erase(reported);
 }
 
 void SettingsStore::SetInt(std::string_view key, int value) {
@@ -356,18 +442,35 @@ void SettingsStore::DeleteKey(std::string_view key) {
 void SettingsStore::DeleteAll() {
     values_.clear();
     changedKeys_.clear();
+    reportedKeys_.clear();
     clearedAll_ = true;
 }
 
-void SettingsStore::Save() {
-    if (!database_ || !HasUnsavedChanges()) return;
+SaveResult SettingsStore::Save() {
+    if (!HasUnsavedChanges()) return SaveResult::NothingToSave;
+    if (!database_) return SaveResult::InMemoryOnly;
     if (const auto failure = database_->Commit(values_, changedKeys_, clearedAll_)) {
         Log::Error(fmt::format("Settings: could not save to {} ({}); the changes stay pending",
                                database_->file.string(), *failure));
-        return;
+        return SaveResult::Failed;
     }
     changedKeys_.clear();
     clearedAll_ = false;
+    return SaveResult::Saved;
+}
+
+std::string SaveReport(SaveResult result, std::string_view when) {
+    switch (result) {
+        case SaveResult::Saved:
+            return fmt::format("saved {}", when);
+        case SaveResult::NothingToSave:
+            return fmt::format("nothing to save {}", when);
+        case SaveResult::InMemoryOnly:
+            return fmt::format("not saved {}: settings are kept in memory only", when);
+        case SaveResult::Failed:
+            break;
+    }
+    return fmt::format("not saved {}: the commit failed (logged), the changes stay pending", when);
 }
 
 bool SettingsStore::HasUnsavedChanges() const {

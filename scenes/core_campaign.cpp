@@ -81,7 +81,7 @@ expect scene 3
 expect key "Coin Count" 410
 # From level 3 on a daily reward is due each calendar day; the first is 2000 coins.
 wait 0.5
-expect text dayIndicator "DAY 1"
+expect text dailyRewardElements0/dayIndicator "DAY 1"
 click dailyRewardClaimBtn
 wait 0.6
 expect text dailyRewardShowText "2000"

@@ -117,7 +117,7 @@ TEST_F(ScriptPlayerTest, WaitPlaysGameTimeAndQuitEndsTheRun) {
 TEST_F(ScriptPlayerTest, ARunStopsAtItsTimeLimit) {
     const ScriptOutcome outcome = PlayScript("wait 5\nwait 5\n", 2);
     EXPECT_EQ(outcome.status, ScriptOutcome::Status::TimedOut);
-    EXPECT_EQ(outcome.line, 2);
+    EXPECT_EQ(outcome.line, 1) << "the wait that the limit cut";
 }
 
 TEST_F(ScriptPlayerTest, VideoAndClockLinesSetTheStandIns) {

@@ -35,7 +35,7 @@ expect key "Daily Reward Progress" 1
 expect text tapToStartText "TAP TO START"
 click dailRewardButton
 wait 0.6
-expect text dayIndicator "DAY 2"
+expect text dailyRewardElements1/dayIndicator "DAY 2"
 )");
     ASSERT_TRUE(sameDay.Passed()) << sameDay.line << ": " << sameDay.message;
     // The hub's button shows the tiles, with nothing to claim.
