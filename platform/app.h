@@ -1,12 +1,13 @@
 #pragma once
 // The application around the game: its folders, its life (pause, focus, quit, low memory), its log, the
-// screen and the game's random numbers.
+// screen and the game's random numbers (platform/random.h).
 
 #include <filesystem>
 #include <string>
 
 #include "platform/event.h"
 #include "platform/log.h"
+#include "platform/random.h"
 
 namespace engine {
 
@@ -29,15 +30,5 @@ namespace Screen {
 int Width();
 int Height();
 }  // namespace Screen
-
-// The game's one random generator, seeded per runtime.
-namespace Random {
-// An integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
-int Range(int minInclusive, int maxExclusive);
-// A float in [minInclusive, maxInclusive].
-float Range(float minInclusive, float maxInclusive);
-// A float in [0, 1].
-float Value();
-}  // namespace Random
 
 }  // namespace engine

@@ -95,22 +95,6 @@ int Height() {
 }
 }  // namespace Screen
 
-namespace Random {
-int Range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
-    std::uniform_int_distribution<int> pick(minInclusive, maxExclusive - 1);
-    return pick(Runtime::Current().RandomGenerator());
-}
-float Range(float minInclusive, float maxInclusive) {
-    if (maxInclusive <= minInclusive) return minInclusive;
-    std::uniform_real_distribution<float> pick(minInclusive, std::nextafter(maxInclusive, maxInclusive + 1));
-    return std::min(pick(Runtime::Current().RandomGenerator()), maxInclusive);
-}
-float Value() {
-    return Range(0.f, 1.f);
-}
-}  // namespace Random
-
 namespace Layers {
 int NameToLayer(std::string_view name) {
     const auto& names = Runtime::Current().LayerNames();

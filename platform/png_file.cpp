@@ -107,14 +107,22 @@ struct PngReader {
     ErrorText error;
 };
 
-// Reads the header and asks libpng for 8-bit RGBA rows whatever the file holds.
-bool ReadHeader(PngReader* reader, png_uint_32* width, png_uint_32* height) {
+// Reads the header, refuses a picture larger than maxSide either way, and asks libpng for 8-bit RGBA rows
+// whatever the file holds.
+bool ReadHeader(PngReader* reader, png_uint_32 maxSide, png_uint_32* width, png_uint_32* height) {
     png_structp png = reader->png;
     png_infop info = reader->info;
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_read_fn(png, &reader->input, OnRead);
-    png_set_user_limits(png, Png::kMaxSide, Png::kMaxSide);
     png_read_info(png, info);
+    const png_uint_32 fileWidth = png_get_image_width(png, info),
+                      fileHeight = png_get_image_height(png, info);
+    if (fileWidth > maxSide || fileHeight > maxSide) {
+        std::snprintf(reader->error.message, sizeof reader->error.message,
+                      "the picture is %u x %u, larger than %u per side", static_cast<unsigned>(fileWidth),
+                      static_cast<unsigned>(fileHeight), static_cast<unsigned>(maxSide));
+        return false;
+    }
     const png_byte colorType = png_get_color_type(png, info);
     png_set_expand(png);
     png_set_strip_16(png);
@@ -170,7 +178,7 @@ std::vector<uint8_t> Encode(const Texture& texture) {
     return bytes;
 }
 
-PngReadResult Decode(std::span<const uint8_t> bytes, std::string textureName) {
+PngReadResult Decode(std::span<const uint8_t> bytes, std::string textureName, uint32_t maxSide) {
     if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return Refused("not a PNG file");
     PngReader reader;
     reader.input = {bytes.data(), bytes.size()};
@@ -180,7 +188,7 @@ PngReadResult Decode(std::span<const uint8_t> bytes, std::string textureName) {
     if (!reader.info) return Refused("out of memory");
 
     png_uint_32 width = 0, height = 0;
-    if (!ReadHeader(&reader, &width, &height)) return Refused(reader.error.message);
+    if (!ReadHeader(&reader, maxSide, &width, &height)) return Refused(reader.error.message);
     auto texture = std::make_unique<Texture2D>(std::move(textureName), static_cast<int>(width),
                                                static_cast<int>(height));
     // The file's first row is the texture's top row.
@@ -196,10 +204,10 @@ bool Save(const Texture& texture, const std::filesystem::path& path) {
     return !bytes.empty() && Files::WriteAtomic(path, bytes);
 }
 
-PngReadResult Load(const std::filesystem::path& path) {
+PngReadResult Load(const std::filesystem::path& path, uint32_t maxSide) {
     const std::optional<std::vector<uint8_t>> bytes = Files::ReadAll(path);
     if (!bytes) return Refused("cannot read " + path.string());
-    PngReadResult result = Decode(*bytes, path.filename().string());
+    PngReadResult result = Decode(*bytes, path.filename().string(), maxSide);
     if (!result) result.error = path.string() + ": " + result.error;
     return result;
 }

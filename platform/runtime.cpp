@@ -14,6 +14,8 @@ namespace engine {
 namespace {
 Runtime* g_current = nullptr;
 constexpr int64_t kFixedStepMicros = 20000;
+// Gives the cosmetic stream a seed of its own, far from the game's.
+constexpr uint64_t kCosmeticSeedMix = 0x9e3779b97f4a7c15;
 
 int64_t SecondsToMicros(double seconds) {
     // Far enough for any game (about 285 years) and well inside the integer clock; NaN counts as no time.
@@ -65,6 +67,7 @@ Runtime::Runtime(RuntimeOptions options)
       scaledTimers_(std::make_unique<detail::TimerQueue>()),
       unscaledTimers_(std::make_unique<detail::TimerQueue>()),
       random_(options_.seed),
+      cosmeticRandom_(options_.seed ^ kCosmeticSeedMix),
       sdk_(journal_, [this](std::function<void()> call) { Post(std::move(call)); }),
       notifications_(journal_, [this](std::function<void()> call) { Post(std::move(call)); }) {
     if (options_.framesPerSecond <= 0) options_.framesPerSecond = 60;

@@ -44,6 +44,7 @@
 #include "platform/navigation.h"
 #include "platform/notifications.h"
 #include "platform/physics.h"
+#include "platform/random.h"
 #include "platform/recording_sdk.h"
 #include "platform/render_settings.h"
 #include "platform/routine.h"
@@ -174,7 +175,9 @@ class Runtime {
     bool HasFocus() const { return focused_; }
     int ScreenWidth() const { return options_.screenWidth; }
     int ScreenHeight() const { return options_.screenHeight; }
-    std::mt19937_64& RandomGenerator() { return random_; }
+    // The game's random stream, and the cosmetic one that effects draw from (platform/random.h).
+    RandomStream& GameRandom() { return random_; }
+    RandomStream& CosmeticRandom() { return cosmeticRandom_; }
     std::array<std::string, 32>& LayerNames() { return layerNames_; }
 
     // The game's state of one type for this runtime (see platform/app_state.h), made by `make` on first use.
@@ -289,7 +292,8 @@ class Runtime {
     bool focused_ = true;
     Event<> lowMemory_;
     Event<const std::string&, const std::string&, LogType> logMessage_;
-    std::mt19937_64 random_;
+    RandomStream random_;
+    RandomStream cosmeticRandom_;
     std::array<std::string, 32> layerNames_;
     InputSystem input_;
     UiEventSystem ui_;

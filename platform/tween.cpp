@@ -181,7 +181,8 @@ class ShakeTrack final : public Track {
 
 Vector3 RandomDirection() {
     for (;;) {
-        const Vector3 v{Random::Range(-1.f, 1.f), Random::Range(-1.f, 1.f), Random::Range(-1.f, 1.f)};
+        const Vector3 v{CosmeticRandom::Range(-1.f, 1.f), CosmeticRandom::Range(-1.f, 1.f),
+                        CosmeticRandom::Range(-1.f, 1.f)};
         const float lengthSquared = v.LengthSquared();
         if (lengthSquared > 1e-4f && lengthSquared <= 1) return v / std::sqrt(lengthSquared);
     }
@@ -196,7 +197,7 @@ std::vector<Vector3> ShakeOffsets(float seconds, float strength, int vibrato, fl
     for (int k = 0; k < shakes; ++k) {
         const float fade = fadeOut ? static_cast<float>(shakes - k) / static_cast<float>(shakes) : 1.f;
         offsets.push_back(direction * (strength * fade));
-        direction = Quaternion::AngleAxis(Random::Range(-turn, turn), RandomDirection()) * -direction;
+        direction = Quaternion::AngleAxis(CosmeticRandom::Range(-turn, turn), RandomDirection()) * -direction;
     }
     offsets.push_back(Vector3::Zero());
     return offsets;

@@ -76,7 +76,7 @@ class Tween {
     // Shakes the local position (ShakeRotation: the local rotation, in degrees) about where it was and ends
     // back there: `vibrato` shakes a second, each in a random direction that turns at most `randomness`
     // degrees away from the opposite of the one before; with fadeOut the strength dies down to nothing.
-    // The directions are drawn from the runtime's Random in the call.
+    // The directions are drawn from the runtime's cosmetic random stream in the call.
     static Tween ShakePosition(Transform& transform, float seconds, float strength, int vibrato = 10,
                                float randomness = 90, bool fadeOut = true);
     static Tween ShakeRotation(Transform& transform, float seconds, float strength, int vibrato = 10,

@@ -27,8 +27,13 @@ struct ShapeError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Enough of a value to recognise it in the log.
+constexpr size_t kShownLength = 80;
+
 [[noreturn]] void Mismatch(std::string_view expected, const Json& value) {
-    throw ShapeError(fmt::format("expected {}, found {}", expected, value.dump()));
+    std::string shown = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (shown.size() > kShownLength) shown = shown.substr(0, kShownLength) + "...";
+    throw ShapeError(fmt::format("expected {}, found {}", expected, shown));
 }
 
 // JSON numbers are read only when they are whole and fit: nlohmann would turn true into 1, 1.5 into 1 and -1
@@ -45,6 +50,30 @@ Integer ReadInteger(const Json& value, std::string_view expected) {
         }
     }
     Mismatch(expected, value);
+}
+
+// Deeper than any list the game keeps (a list of records of records); refused before parsing, whose
+// recursion a hostile text could otherwise drive off the stack.
+constexpr int kMaxNesting = 32;
+
+// Whether arrays and objects nest deeper than kMaxNesting anywhere in the text (brackets in strings aside).
+bool NestsTooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNesting) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
 }
 
 // What is wrong with a document that should be {"list":[...]}, or nothing.
@@ -104,8 +133,15 @@ Json& Member(Json& record, const char* name) {
 bool ReadList(const SettingsStore& store, std::string_view key,
               const std::function<void(const Json&)>& readItem) {
     if (!store.HasKey(key)) return false;
-    const Json document = Json::parse(store.GetString(key), nullptr, /*allow_exceptions=*/false);
-    std::string problem(ListProblem(document));
+    const std::string text = store.GetString(key);
+    std::string problem;
+    Json document;
+    if (NestsTooDeep(text)) {
+        problem = fmt::format("it nests deeper than {} levels", kMaxNesting);
+    } else {
+        document = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+        problem = ListProblem(document);
+    }
     if (problem.empty()) {
         try {
             for (const Json& item : document["list"]) readItem(item);

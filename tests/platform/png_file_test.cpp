@@ -146,7 +146,7 @@ TEST(PngTest, BytesThatAreNotAWholeValidPngAreRefused) {
     flipped[good.size() / 2] ^= 0x20;
     // IHDR starts at byte 8: length, type, width at 16, height, ..., its CRC at 29.
     Bytes tooWide = good;
-    PutBigEndian(tooWide, 16, Png::kMaxSide + 1);
+    PutBigEndian(tooWide, 16, Png::kDefaultMaxSide + 1);
     PutBigEndian(tooWide, 29, Crc32(tooWide.data() + 12, 17));
     // A header that promises one row more than the image data holds.
     Bytes rowShort = Png::Encode(*RandomTexture(64, 47, 5));
@@ -173,6 +173,32 @@ TEST(PngTest, BytesThatAreNotAWholeValidPngAreRefused) {
         EXPECT_FALSE(read) << name;
         EXPECT_EQ(read.texture, nullptr) << name;
         EXPECT_FALSE(read.error.empty()) << name;
+    }
+}
+
+TEST(PngTest, APictureLargerThanTheLimitIsRefusedFromItsHeader) {
+    const Bytes small = Png::Encode(*RandomTexture(64, 48, 5));
+    // A header that claims 8192 x 8192 in front of a few bytes of pixels: refused before 256 MB are taken.
+    Bytes huge = small;
+    PutBigEndian(huge, 16, 8192);
+    PutBigEndian(huge, 20, 8192);
+    PutBigEndian(huge, 29, Crc32(huge.data() + 12, 17));
+    struct Case {
+        const char* name;
+        const Bytes& file;
+        uint32_t maxSide;
+        const char* error;  // empty when the picture is read
+    };
+    const Case cases[] = {
+        {"8192 x 8192 at the default limit", huge, Png::kDefaultMaxSide,
+         "the picture is 8192 x 8192, larger than 4096 per side"},
+        {"64 x 48 under a limit of 48", small, 48, "the picture is 64 x 48, larger than 48 per side"},
+        {"64 x 48 under a limit of 64", small, 64, ""},
+    };
+    for (const Case& c : cases) {
+        const PngReadResult read = Png::Decode(c.file, "read", c.maxSide);
+        EXPECT_EQ(read.error, c.error) << c.name;
+        EXPECT_EQ(static_cast<bool>(read), std::string_view(c.error).empty()) << c.name;
     }
 }
 
