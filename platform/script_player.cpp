@@ -75,6 +75,7 @@ void ScriptPlayer::ApplySetUp() {
     while (next_ < script_.commands.size() && script_.commands[next_].IsSetUp()) {
         const ScriptCommand& command = script_.commands[next_++];
         Journal(command.text);
+        ++played_;
         Run(command);
     }
 }
@@ -94,6 +95,7 @@ ScriptOutcome ScriptPlayer::PlayLines(double maxSeconds) {
         if (runtime_.HasQuit()) break;
         if (Seconds() >= deadline_) return {ScriptOutcome::Status::TimedOut, command.line, limit};
         if (!command.IsCheck()) Journal(command.text);
+        ++played_;
         if (command.kind == ScriptCommand::Kind::Quit) {
             runtime_.Quit();
             return {ScriptOutcome::Status::Quit, command.line, {}};
@@ -150,7 +152,6 @@ void ScriptPlayer::Wait(double seconds) {
 
 std::string ScriptPlayer::Run(const ScriptCommand& c) {
     using K = ScriptCommand::Kind;
-    ++played_;
     InputSystem& input = runtime_.input();
     switch (c.kind) {
         case K::Wait:

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+
 #include "platform/script.h"
 
 namespace engine {
@@ -88,6 +91,22 @@ TEST(ScriptTest, ReportsTheFirstBadLineByNumber) {
         {"expect shown hand 300 up\n", 1, "expected shown NAME X Y"},
         {"expect hidden\n", 1, "hidden NAME"},
         {"quit now\n", 1, "wrong arguments for \"quit\""},
+        {"wait nan\n", 1, "expected seconds"},
+        {"wait inf\n", 1, "expected seconds"},
+        {"wait 1e39\n", 1, "expected seconds"},
+        {"drag 0 0 10 10 nan\n", 1, "X1 Y1 X2 Y2 S"},
+        {"drag 0 0 10 10 -1\n", 1, "X1 Y1 X2 Y2 S"},
+        {"tap inf 3\n", 1, "expected X Y"},
+        {"set float Volume 1e40\n", 1, "\"1e40\" is not a finite float"},
+        {"set float Volume nan\n", 1, "is not a finite float"},
+        {"set int LevelNo 2147483648\n", 1, "\"2147483648\" is not an int"},
+        {"expect scene -1\n", 1, "a scene number is 0 or more"},
+        {"expect position hand 1 2\n", 1, "expected position NAME X Y Z [TOLERANCE"},
+        {"expect angles hand 1 2 3 -1\n", 1, "expected angles NAME X Y Z [TOLERANCE"},
+        {"expect angles hand 1 2 3 0.1 5\n", 1, "expected angles NAME X Y Z"},
+        {"app sleep\n", 1, "pause|resume|focus|unfocus|memory"},
+        {"cancel 1\n", 1, "wrong arguments for \"cancel\""},
+        {"wait 1 # fine\ntap 1 \"# not a comment\"\n", 2, "expected X Y"},
     };
     for (const Case& c : cases) {
         auto parsed = Script::Parse(c.text);
@@ -95,6 +114,65 @@ TEST(ScriptTest, ReportsTheFirstBadLineByNumber) {
         const ScriptError& error = std::get<ScriptError>(parsed);
         EXPECT_EQ(error.line, c.line) << c.text;
         EXPECT_NE(error.message.find(c.says), std::string::npos) << c.text << " said: " << error.message;
+    }
+}
+
+TEST(ScriptTest, ACommentRunsFromAHashOutsideQuotesToTheEndOfTheLine) {
+    auto parsed = Script::Parse(
+        "wait 1 # the boot scene\n"
+        "click tapToStartUi#now\n"
+        "expect text coinText \"# 1\" # the count\n"
+        "   # an indented comment\n");
+    ASSERT_TRUE(std::holds_alternative<Script>(parsed)) << std::get<ScriptError>(parsed).message;
+    const auto& c = std::get<Script>(parsed).commands;
+    ASSERT_EQ(c.size(), 3u);
+    EXPECT_EQ(c[0].seconds, 1.f);
+    EXPECT_EQ(c[1].key, "tapToStartUi");
+    EXPECT_EQ(c[2].value, "# 1");
+    EXPECT_EQ(c[2].text, "expect text coinText \"# 1\"") << "what the journal shows of the line";
+}
+
+TEST(ScriptTest, NumbersAreReadOnceIntoTheCommand) {
+    auto parsed = Script::Parse(
+        "set float Tiny 1e-40\n"
+        "set int LevelNo -2147483648\n"
+        "set string Name \"Private Ryan\"\n"
+        "expect position crate 1 -2.5 3\n"
+        "expect angles crate 0 90 0 0.5\n"
+        "app unfocus\n"
+        "cancel\n");
+    ASSERT_TRUE(std::holds_alternative<Script>(parsed)) << std::get<ScriptError>(parsed).message;
+    const auto& c = std::get<Script>(parsed).commands;
+    ASSERT_EQ(c.size(), 7u);
+    using K = ScriptCommand::Kind;
+    EXPECT_NEAR(c[0].floatValue, 1e-40f, 1e-45f);
+    EXPECT_EQ(c[1].intValue, INT_MIN);
+    EXPECT_EQ(c[2].value, "Private Ryan");
+    EXPECT_EQ(c[3].kind, K::ExpectPosition);
+    EXPECT_EQ(c[3].key, "crate");
+    EXPECT_EQ(c[3].expected, (Vector3{1, -2.5f, 3}));
+    EXPECT_EQ(c[3].tolerance, 0.01f) << "the default tolerance";
+    EXPECT_EQ(c[4].kind, K::ExpectAngles);
+    EXPECT_EQ(c[4].tolerance, 0.5f);
+    EXPECT_EQ(c[5].kind, K::App);
+    EXPECT_EQ(c[5].word, "unfocus");
+    EXPECT_EQ(c[6].kind, K::Cancel);
+    EXPECT_TRUE(c[4].IsCheck());
+    EXPECT_FALSE(c[5].IsCheck());
+}
+
+TEST(ScriptTest, AMessageQuotesAtMost80CharactersOfTheInputEscaped) {
+    const std::string huge(10'000'000, 'x');
+    const std::pair<std::string, std::string> cases[] = {
+        {huge + "\n", "unknown command \"" + std::string(80, 'x') + "\"... (10000000 characters)"},
+        {"\x1b[2J\n", "unknown command \"\\x1b[2J\""},
+        {"set int LevelNo " + huge + "\n",
+         "\"" + std::string(80, 'x') + "\"... (10000000 characters) is not an int"},
+    };
+    for (const auto& [text, message] : cases) {
+        auto parsed = Script::Parse(text);
+        ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed));
+        EXPECT_EQ(std::get<ScriptError>(parsed).message, message);
     }
 }
 

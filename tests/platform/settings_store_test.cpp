@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -380,6 +382,157 @@ TEST_F(SettingsStoreTest, AnUnusableFolderKeepsTheStoreInMemory) {
     store.AutoSave(0);
     EXPECT_EQ(store.GetInt("Coin Count"), 7);
     EXPECT_TRUE(store.HasUnsavedChanges());
+    EXPECT_FALSE(store.SavesToFile());
+    ASSERT_EQ(store.OpenProblems().size(), 1u) << "kept for the program to tell the person at start";
+    EXPECT_NE(store.OpenProblems()[0].find("memory only"), std::string::npos);
+}
+
+TEST_F(SettingsStoreTest, ARowOfTheWrongKindReadsAsTheDefaultWithAnErrorLine) {
+    {
+        SettingsStore store;
+        store.Open(File());
+        store.SetInt("good int", 5);
+    }
+    // As another program, or a hand with an editor, could leave the rows: kind 0 int, 1 float bits, 2 text.
+    RunSql(File(),
+           "INSERT INTO settings VALUES ('text in an int', 0, 'twelve');"
+           "INSERT INTO settings VALUES ('int past 32 bits', 0, 1099511627776);"
+           "INSERT INTO settings VALUES ('int below 32 bits', 0, -2147483649);"
+           "INSERT INTO settings VALUES ('real in an int', 0, 1.5);"
+           "INSERT INTO settings VALUES ('negative float bits', 1, -1);"
+           "INSERT INTO settings VALUES ('float bits past 32', 1, 4294967296);"
+           "INSERT INTO settings VALUES ('text in a float', 1, '0.5');"
+           "INSERT INTO settings VALUES ('int in a string', 2, 7);"
+           "INSERT INTO settings VALUES ('blob in a string', 2, x'00ff');"
+           "INSERT INTO settings VALUES ('good float', 1, 1065353216);"
+           "INSERT INTO settings VALUES ('good string', 2, 'Ana')");
+    ::testing::internal::CaptureStderr();
+    SettingsStore store;
+    store.Open(File());
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    for (const char* key :
+         {"text in an int", "int past 32 bits", "int below 32 bits", "real in an int", "negative float bits",
+          "float bits past 32", "text in a float", "int in a string", "blob in a string"}) {
+        EXPECT_FALSE(store.HasKey(key)) << key;
+        EXPECT_EQ(store.GetInt(key, -1), -1) << key;
+        EXPECT_NE(log.find(std::string("key \"") + key + "\" in " + File().string()), std::string::npos)
+            << key << "\n"
+            << log;
+    }
+    EXPECT_EQ(store.GetInt("good int"), 5);
+    EXPECT_EQ(store.GetFloat("good float"), 1.f);
+    EXPECT_EQ(store.GetString("good string"), "Ana");
+}
+
+TEST_F(SettingsStoreTest, ReadingAKeyAsAnotherTypeIsLoggedOnceUntilItIsWritten) {
+    SettingsStore store;
+    store.SetString("LevelNo", "three");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(store.GetInt("LevelNo", 1), 1);
+    EXPECT_EQ(store.GetInt("LevelNo", 1), 1);
+    const std::string once = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(once.find("Error: Settings: key \"LevelNo\" holds a string, not an int; reading the default"),
+              std::string::npos)
+        << once;
+    EXPECT_EQ(once.find("Error", once.find("Error") + 1), std::string::npos) << "logged once:\n" << once;
+
+    store.SetString("LevelNo", "four");
+    ::testing::internal::CaptureStderr();
+    store.GetFloat("LevelNo");
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("holds a string, not a float"), std::string::npos)
+        << "a new value is a new mistake";
+}
+
+TEST_F(SettingsStoreTest, SaveSaysWhatItDid) {
+    SettingsStore memory;
+    memory.SetInt("Coin Count", 1);
+    EXPECT_EQ(memory.Save(), SaveResult::InMemoryOnly);
+    EXPECT_EQ(SaveReport(SaveResult::InMemoryOnly, "at quit"),
+              "not saved at quit: settings are kept in memory only");
+
+    SettingsStore store;
+    store.Open(File());
+    EXPECT_EQ(store.Save(), SaveResult::NothingToSave);
+    store.SetInt("Coin Count", 2);
+    EXPECT_EQ(store.Save(), SaveResult::Saved);
+    EXPECT_EQ(SaveReport(SaveResult::Saved, "at quit"), "saved at quit");
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store.SetInt("Coin Count", 3);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(store.Save(), SaveResult::Failed);
+    ::testing::internal::GetCapturedStderr();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+}
+
+// Runs `check` in a child process that file permissions hold for (as nobody when the tests run as root, who
+// may write anything); the child's answer, empty when all went well, comes back through a pipe.
+std::string AsAnUnprivilegedUser(const std::function<std::string()>& check) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        std::string answer;
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) answer = "could not drop to nobody";
+        if (answer.empty()) answer = check();
+        const ssize_t written = write(pipeEnds[1], answer.data(), answer.size());
+        _exit(written == static_cast<ssize_t>(answer.size()) ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    std::string answer;
+    char buffer[512];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, n);
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) answer += " (the child did not finish)";
+    return answer;
+}
+
+TEST_F(SettingsStoreTest, AStoreThatCannotBeWrittenIsStillReadAndSaysSo) {
+    struct Case {
+        const char* name;
+        mode_t folderMode;
+        mode_t fileMode;
+    };
+    const Case cases[] = {
+        {"a read-only file in a writable folder", 0777, 0444},
+        {"a file in a read-only folder", 0555, 0444},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder_);
+        {
+            SettingsStore store;
+            store.Open(File());
+            store.SetInt("LevelNo", 12);
+        }
+        const std::string before = ReadBytes(File());
+        chmod(File().c_str(), c.fileMode);
+        chmod(folder_.c_str(), c.folderMode);
+        const std::string answer = AsAnUnprivilegedUser([&] {
+            ::testing::internal::CaptureStderr();
+            SettingsStore store;
+            store.Open(File());
+            const std::string log = ::testing::internal::GetCapturedStderr();
+            if (store.GetInt("LevelNo") != 12) return "the saved level was not read:\n" + log;
+            if (store.SavesToFile()) return std::string("it claims to save to the file");
+            if (log.find("cannot write " + File().string()) == std::string::npos ||
+                store.OpenProblems().empty())
+                return "nothing said:\n" + log;
+            store.SetInt("LevelNo", 13);
+            if (store.Save() != SaveResult::InMemoryOnly)
+                return std::string("a save did not say it stays in memory");
+            return store.GetInt("LevelNo") == 13 ? std::string() : std::string("a change was lost in memory");
+        });
+        chmod(folder_.c_str(), 0755);
+        chmod(File().c_str(), 0644);
+        EXPECT_EQ(answer, "") << c.name;
+        EXPECT_EQ(ReadBytes(File()), before) << c.name << ": the file is left as it was";
+    }
 }
 
 }  // namespace

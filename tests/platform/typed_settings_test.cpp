@@ -141,26 +141,38 @@ const std::vector<ChapterInformation> kChapters = {{true, 5}};
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, MalformedListTest,
-    ::testing::Values(Malformed("NotJson", "{list:[1]}", kInts), Malformed("NotAnObject", "[1,2]", kInts),
-                      Malformed("NoListMember", R"({"items":[1]})", kInts),
-                      Malformed("ListNotAnArray", R"({"list":5})", kInts),
-                      Malformed("StringForInt", R"({"list":[1,"2"]})", kInts),
-                      Malformed("BoolForInt", R"({"list":[true]})", kInts),
-                      Malformed("FractionForInt", R"({"list":[1.5]})", kInts),
-                      Malformed("IntOutOfRange", R"({"list":[2147483648]})", kInts),
-                      Malformed("NegativeUnsigned", R"({"list":[-1]})", std::vector<unsigned>{1u}),
-                      Malformed("IntForBool", R"({"list":[1]})", std::vector<bool>{true}),
-                      Malformed("NumberForString", R"({"list":[3]})", std::vector<std::string>{"a"}),
-                      Malformed("RecordNotAnObject", R"({"list":[5]})", kChapters),
-                      Malformed("RecordMissingAMember", R"({"list":[{"isUnlocked":true}]})", kChapters),
-                      Malformed("RecordMemberOfWrongType",
-                                R"({"list":[{"isUnlocked":1,"chapterUnlockLevel":0}]})", kChapters),
-                      MalformedList{"KeyHoldsAnInt",
-                                    [](SettingsStore& store) { store.SetInt("Broken List", 3); },
-                                    [](const SettingsStore& store) {
-                                        return GetList<int>(store, "Broken List", kInts) == kInts;
-                                    }}),
+    ::testing::Values(
+        Malformed("NotJson", "{list:[1]}", kInts), Malformed("NotAnObject", "[1,2]", kInts),
+        Malformed("NoListMember", R"({"items":[1]})", kInts),
+        Malformed("ListNotAnArray", R"({"list":5})", kInts),
+        Malformed("StringForInt", R"({"list":[1,"2"]})", kInts),
+        Malformed("BoolForInt", R"({"list":[true]})", kInts),
+        Malformed("FractionForInt", R"({"list":[1.5]})", kInts),
+        Malformed("IntOutOfRange", R"({"list":[2147483648]})", kInts),
+        Malformed("NegativeUnsigned", R"({"list":[-1]})", std::vector<unsigned>{1u}),
+        Malformed("IntForBool", R"({"list":[1]})", std::vector<bool>{true}),
+        Malformed("NumberForString", R"({"list":[3]})", std::vector<std::string>{"a"}),
+        Malformed("RecordNotAnObject", R"({"list":[5]})", kChapters),
+        Malformed("RecordMissingAMember", R"({"list":[{"isUnlocked":true}]})", kChapters),
+        Malformed("RecordMemberOfWrongType", R"({"list":[{"isUnlocked":1,"chapterUnlockLevel":0}]})",
+                  kChapters),
+        Malformed("NestedAHundredThousandDeep",
+                  R"({"list":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}", kInts),
+        Malformed("NestedThirtyThreeDeep", R"({"list":)" + std::string(32, '[') + std::string(32, ']') + "}",
+                  kInts),
+        MalformedList{
+            "KeyHoldsAnInt", [](SettingsStore& store) { store.SetInt("Broken List", 3); },
+            [](const SettingsStore& store) { return GetList<int>(store, "Broken List", kInts) == kInts; }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TypedSettingsTest, BracketsInsideStringsDoNotCountAsNesting) {
+    SettingsStore store;
+    const std::vector<std::string> brackets = {std::string(40, '['), "{\"[\\\"" + std::string(40, '{')};
+    SetList(store, "Names", brackets);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(GetList<std::string>(store, "Names", {}), brackets);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
 
 }  // namespace
 }  // namespace engine
