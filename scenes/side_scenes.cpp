@@ -30,7 +30,7 @@ void AddSideScenes(BuildList& builds) {
         {"Store 2", "STORE"},
         {"Gun Store", "GUN STORE"},
     };
-    for (const auto& [name, title] : scenes) builds.AddScene(name, [title] { BuildStandIn(title); });
+    for (const auto& [name, title] : scenes) builds.AddScene(name, [text = title] { BuildStandIn(text); });
 }
 
 }  // namespace drillmoor
