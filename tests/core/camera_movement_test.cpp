@@ -10,7 +10,7 @@
 #include "core/input_manager.h"
 #include "core/ui_manager.h"
 #include "platform/runtime.h"
-#include "tests/support/runtime_fixture.h"
+#include "tests/support/hud_fixture.h"
 
 namespace drillmoor {
 namespace {
@@ -19,7 +19,7 @@ constexpr float kFrame = 1.f / 60;
 // A 100-pixel move in one frame at the default sensitivity of 2.
 constexpr float kHundredPixelTurn = 100 * kFrame * 2;
 
-class CameraMovementTest : public engine::testing::RuntimeTest {
+class CameraMovementTest : public HudTest {
   protected:
     // A scene with the input hub and one drag component; `setUp` sets its fields and its object as the scene
     // would.
@@ -30,16 +30,18 @@ class CameraMovementTest : public engine::testing::RuntimeTest {
             runtime = std::make_unique<engine::Runtime>();
         }
         built_ = true;
-        StartScene([&] {
+        BuildList builds = HudBuilds();
+        builds.AddScene("Test", [&] {
             GameObject::Create("InputManager")->Add<InputManager>();
             // The HUD's own start-up is not part of this; its slot and its callback are.
-            if (withHud) GameObject::Create("UIManager")->Add<UIManager>()->SetEnabled(false);
+            if (withHud) BuildTestHud().SetEnabled(false);
             rig = GameObject::Create("rig")->Add<CameraMovement>();
             rig->rotate = true;
             rig->XRotationClamp = rig->NegativeXRotationClamp = 30;
             rig->YRptationClam = rig->NegativeYRotationClam = 30;
             setUp(*rig);
         });
+        StartBuilds(std::move(builds));
         StepFrames(1);  // the first frame takes the base
     }
 

@@ -9,7 +9,7 @@
 #include "core/training_time.h"
 #include "core/ui_manager.h"
 #include "platform/runtime.h"
-#include "tests/support/runtime_fixture.h"
+#include "tests/support/hud_fixture.h"
 
 namespace drillmoor {
 namespace {
@@ -41,14 +41,12 @@ BoardSetup RunOf(float playerTime, bool movePlayerRank = true) {
 
 // Rivals at 40, 45, 50 and 60 s, one row height apart from the top, and the player's row below them at
 // rank 5.
-class LeaderBoardTournamentTest : public engine::testing::RuntimeTest {
+// The HUD holds a board and a tournament row of the test's own.
+class LeaderBoardTournamentTest : public HudTest {
   protected:
     void Start(const BoardSetup& setup) {
-        StartScene([setup] {
-            auto* hud = GameObject::Create("UIManager")->Add<UIManager>();
-            hud->totalNoOfElementToProgres = 1;
-            hud->coinCount = Label("coinCount");
-            hud->coinPanel = GameObject::Create("coinPanel")->Add<UiRect>();
+        StartHudScene([setup](UIManager& ui) {
+            UIManager* hud = &ui;
             hud->goldCupSprite = "gold";
             hud->silverCupSprite = "silver";
             hud->bronzeCupSprite = "bronze";

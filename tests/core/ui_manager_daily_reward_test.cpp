@@ -7,51 +7,28 @@
 #include "core/coin_economy_manager.h"
 #include "core/ui_manager.h"
 #include "platform/runtime.h"
-#include "tests/support/runtime_fixture.h"
-#include "tests/support/ui_widgets.h"
+#include "tests/support/hud_fixture.h"
 
 namespace drillmoor {
 namespace {
 
-constexpr int kCoinChildren = 3;
-
-void BuildLevel() {
-    auto* ui = GameObject::Create("UIManager")->Add<UIManager>();
-    ui->totalNoOfElementToProgres = 1;
-    ui->coinCount = Widget("coinCount")->Add<Text>();
-    ui->coinPanel = Widget("coinPanel")->Get<UiRect>();
-    ui->coinIcon = Widget("coinIcon")->Get<UiRect>();
-    ui->coinIcon->anchoredPosition = {300, 800};
-    ui->tapToStartUi = Widget("tapToStartUi");
-    ui->dailyRewardPanel = Widget("dailyRewardPanel", false)->Add<UiGroup>();
-    for (int day = 0; day < 8; ++day) {
-        const std::string tile = "day " + std::to_string(day);
-        ui->dailyRewardElements.push_back(
-            {Widget(tile + " current"), Widget(tile + " to come"), Widget(tile + " claimed")});
-    }
-    ui->dailyRewardClaimBtn = Widget("dailyRewardClaimBtn", false);
-    ui->dailyRewardShowPanel = Widget("dailyRewardShowPanel", false)->Add<UiGroup>();
-    ui->dailyRewardShowImage = Widget("dailyRewardShowImage")->Add<Image>();
-    ui->dailyRewardShowText = Widget("dailyRewardShowText")->Add<Text>();
-    ui->dailyRewardSprites = {"p0", "p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8"};
-    ui->dailyRewardesCoinP = Widget("dailyRewardesCoinP");
-    for (int k = 0; k < kCoinChildren; ++k)
-        Widget("coin " + std::to_string(k), false, ui->dailyRewardesCoinP.Get());
+// The level HUD with reward pictures of its own.
+void BuildLevel(UIManager& ui) {
+    ui.dailyRewardSprites = {"p0", "p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8"};
 }
 
-class DailyRewardTest : public engine::testing::RuntimeTest {
+class DailyRewardTest : public HudTest {
   protected:
     // A scene where reward `progress` is due and its panel open.
     void OpenDue(int progress) {
         Settings::SetInt("Daily Reward Progress", progress);
         runtime->SetLocalNow(*DateTime::Make(2026, 5, 1, 12, 0, 0));
-        StartScene(BuildLevel);
+        StartHudScene(BuildLevel);
         StepFrames(1);
         ui().hasDailyReward = true;
         ui().EnableDailyRewardPanel();
         StepSeconds(0.5);
     }
-    UIManager& ui() { return *UIManager::instance; }
     int Coins() const { return CoinEconomyManager::EarnedCoins(); }
     std::string Reveal() { return ui().dailyRewardShowImage->sprite + " " + ui().dailyRewardShowText->text; }
     int Progress() const { return Settings::GetInt("Daily Reward Progress"); }
@@ -109,7 +86,9 @@ TEST_F(DailyRewardTest, EachOfTheEightClaimsShowsAndGrantsItsReward) {
         EXPECT_FALSE(ui().dailyRewardShowPanel->Owner().IsActive());
         EXPECT_FALSE(ui().dailyRewardPanel->Owner().IsActive());
         EXPECT_TRUE(ui().tapToStartUi->IsActive());
-        EXPECT_TRUE(ui().dailyRewardElements[static_cast<size_t>(c.progress)].claimedIndicator->IsActive());
+        // The tile's mark is on, for the panel's next opening.
+        EXPECT_TRUE(
+            ui().dailyRewardElements[static_cast<size_t>(c.progress)].claimedIndicator->IsActiveSelf());
     }
 }
 
@@ -119,16 +98,21 @@ TEST_F(DailyRewardTest, TheFirstCoinsCountInFromThreeQuartersOfASecondAndFlyToTh
     ui().DailyRewardClaimButton();
     StepSeconds(0.7);
     EXPECT_EQ(Coins(), before);
+    // Where the coins head for: the icon moves on as the count grows the label.
+    const Vector3 icon = ui().coinIcon->GetTransform().Position();
     StepSeconds(0.8);
     EXPECT_GT(Coins(), before);
     EXPECT_LT(Coins(), before + 2000);
     const Transform& coins = ui().dailyRewardesCoinP->GetTransform();
-    EXPECT_TRUE(coins.Child(kCoinChildren - 1)->Owner().IsActive());  // the last coin is still flying
+    EXPECT_TRUE(coins.Child(coins.ChildCount() - 1)->Owner().IsActive());  // the last coin is still flying
     StepSeconds(0.8);
     EXPECT_EQ(Coins(), before + 2000);
+    // The HUD's ten coins set off 0.1 s apart, pop for 0.25 s and fly for 0.5 s: the last lands at 2.4 s.
+    ASSERT_EQ(coins.ChildCount(), 10);
+    StepSeconds(0.15);
     for (const Transform* coin : coins.Children()) {
         EXPECT_FALSE(coin->Owner().IsActive());
-        EXPECT_EQ(coin->Position().x, ui().coinIcon->GetTransform().Position().x);
+        EXPECT_EQ(coin->Position().x, icon.x);
     }
 }
 
@@ -187,7 +171,7 @@ TEST_F(DailyRewardTest, TheTilesMarkClaimedDaysAndTheNextOne) {
 }
 
 TEST_F(DailyRewardTest, OpenedFromTheHubWithoutADueRewardThePanelHasNoClaimButton) {
-    StartScene(BuildLevel);
+    StartHudScene(BuildLevel);
     StepFrames(1);
     ui().EnableDailyRewardPanel();
     EXPECT_EQ(ui().dailyRewardPanel->alpha, 0);

@@ -9,7 +9,7 @@
 #include "core/level_info.h"
 #include "core/ui_manager.h"
 #include "platform/runtime.h"
-#include "tests/support/runtime_fixture.h"
+#include "tests/support/hud_fixture.h"
 #include "tests/support/seam_stand_ins.h"
 
 namespace drillmoor {
@@ -29,30 +29,6 @@ GameObject* Widget(const std::string& name, bool shown = true) {
     return go;
 }
 
-GameObject* Shrunk(const std::string& name) {
-    GameObject* go = Widget(name);
-    go->GetTransform().SetLocalScale(Vector3::Zero());
-    return go;
-}
-
-void AddSound(GameObject& panel) {
-    panel.Add<AudioSource>()->clip = &kPopSound;
-}
-
-// A choice button as the scenes hold it: its label is child 1, under a picture at child 0.
-Button* ChoiceButton(const std::string& name, float y, Ref<Text>& label) {
-    GameObject* go = Widget(name);
-    go->Get<UiRect>()->anchoredPosition = {0, y};
-    go->Add<Image>()->sprite = "choice";
-    Widget(name + " icon")->GetTransform().SetParent(&go->GetTransform());
-    GameObject* text = Widget(name + " label");
-    text->GetTransform().SetParent(&go->GetTransform());
-    label = text->Add<Text>();
-    auto* button = go->Add<Button>();
-    button->onClick.Add([] { UIManager::instance->TurnOffChatButtons(0.25f); });
-    return button;
-}
-
 float Scale(const GameObject* object) {
     return object->GetTransform().LocalScale().x;
 }
@@ -69,43 +45,37 @@ void BuildLevel() {
     conversation->dialougesCollection.resize(1);
     game->activeDialogueScript = conversation;
 
-    auto* ui = GameObject::Create("UIManager")->Add<UIManager>();
-    ui->totalNoOfElementToProgres = 1;
+    // The HUD of a level under way (its hub put away), the subtitle up, pop-up sounds of a second, the
+    // choices closing as the conversation would close them, the medal chest and the road map the scene
+    // holds.
+    UIManager* ui = &BuildTestHud();
     ui->levelPrefabScript = &LevelTable();
-    ui->dayText = Widget("dayText")->Add<Text>();
-    ui->chapterFade = Widget("chapterFade", false);
-    ui->chapterNumberText = Widget("chapterNumberText")->Add<Text>();
-    ui->chapterTextAlwaysDisplay = Widget("chapterTextAlwaysDisplay")->Add<Text>();
-    ui->coinCount = Widget("coinCount")->Add<Text>();
-    ui->coinPanel = Widget("coinPanel")->Get<UiRect>();
-
-    ui->subtitleUi = Widget("subtitleUi");
-    ui->subtitleText = Widget("subtitleText")->Add<Text>();
-    ui->buttonsPanel = Shrunk("buttonsPanel");
-    ui->narrativeButton1 = ChoiceButton("narrativeButton1", -400, ui->chatButton1);
-    ui->narrativeButton2 = ChoiceButton("narrativeButton2", -700, ui->chatButton2);
-    ui->PopUpPanel = Shrunk("PopUpPanel");
-    AddSound(*ui->PopUpPanel);
-    ui->popUpPanelButton = Widget("popUpPanelButton")->Add<Button>();
-    ui->PopUpMedalsPanel = Shrunk("PopUpMedalsPanel");
-    AddSound(*ui->PopUpMedalsPanel);
-    ui->medalPanelButton = Widget("medalPanelButton")->Add<Button>();
+    ui->mainButtonPanel->SetActive(false);
+    ui->subtitleUi->SetActive(true);
+    ui->subtitleUi->GetTransform().SetLocalScale(Vector3::One());
+    // The pop-ups wait up but shrunk, so their sound can play as they open.
+    for (const Ref<GameObject>& panel : {ui->PopUpPanel, ui->PopUpMedalsPanel}) {
+        panel->SetActive(true);
+        panel->Get<AudioSource>()->clip = &kPopSound;
+    }
+    for (const Ref<Button>& choice : {ui->narrativeButton1, ui->narrativeButton2})
+        choice->onClick.Add([] { UIManager::instance->TurnOffChatButtons(0.25f); });
     ui->badgeUnlock = Widget("badgeUnlock", false)->Add<StandInMedalAward>();
     ui->medalCamera = 1;
     ui->narrativeCamera = 2;
-    ui->rankPanel = Widget("rankPanel", false);
     auto* roadMap = ui->rankPanel->Add<StandInRoadMap>();
     roadMap->panelPopUpSpeed = 0.5f;
     ui->rankRoadMap = roadMap;
 }
 
-class DialogueHudTest : public engine::testing::RuntimeTest {
+class DialogueHudTest : public HudTest {
   protected:
     void SetUp() override {
-        StartScene(BuildLevel);
+        BuildList builds = HudBuilds();
+        builds.AddScene("Level", BuildLevel);
+        StartBuilds(std::move(builds));
         StepFrames(1);
     }
-    UIManager& ui() { return *UIManager::instance; }
     Dialouges& block() { return GameManager::instance->activeDialogueScript->CurrentBlock(); }
     bool PopSoundPlaying() { return ui().PopUpPanel->Get<AudioSource>()->IsPlaying(); }
     bool CameraOn(int index) { return GameManager::instance->cameraManager->cameras[index]->IsActiveSelf(); }
@@ -183,6 +153,7 @@ TEST_F(DialogueHudTest, AChoicePressedTwiceWhileItShrinksAnswersOnce) {
     Click("narrativeButton1");
     Click("narrativeButton1");
     EXPECT_EQ(answers, 1);
+    StepSeconds(0.3);  // the replies' panel has shrunk away
     OfferReplies();
     Click("narrativeButton1");
     EXPECT_EQ(answers, 2);
@@ -254,8 +225,8 @@ TEST_F(DialogueHudTest, PopUpOpensAfterItsDelayWithItsSound) {
 }
 
 TEST_F(DialogueHudTest, PanelIsShownWhenItsScaleInStarts) {
-    GameObject* panel = Shrunk("panel");
-    panel->SetActive(false);
+    GameObject* panel = Widget("panel", false);
+    panel->GetTransform().SetLocalScale(Vector3::Zero());
     ui().TurnOnPanels(*panel, 1, 0.15f);
     StepSeconds(0.95);
     EXPECT_FALSE(panel->IsActiveSelf());

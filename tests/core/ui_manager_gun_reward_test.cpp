@@ -3,19 +3,10 @@
 #include "core/game_manager.h"
 #include "core/level_manager.h"
 #include "core/ui_manager.h"
-#include "tests/support/runtime_fixture.h"
+#include "tests/support/hud_fixture.h"
 
 namespace drillmoor {
 namespace {
-
-using engine::testing::RuntimeTest;
-
-GameObject* Panel(const std::string& name, bool shown) {
-    GameObject* go = GameObject::Create(name);
-    go->Add<UiRect>();
-    go->SetActive(shown);
-    return go;
-}
 
 // Stands for the stage sequencer's weapon-unlock grant.
 struct GrantCounter : Behaviour {
@@ -24,24 +15,12 @@ struct GrantCounter : Behaviour {
 };
 
 // A staged level whose first stage offers its weapon, a Sniper, for a video.
-class GunRewardTest : public RuntimeTest {
+class GunRewardTest : public HudTest {
   protected:
     void SetUp() override {
-        StartScene([this] {
+        StartHudScene([this](UIManager& ui) {
             GameObject::Create("GameManager")->Add<GameManager>()->multipleLevels = true;
-            hud = GameObject::Create("UIManager")->Add<UIManager>();
-            hud->totalNoOfElementToProgres = 1;
-            hud->dayText = Panel("dayText", true)->Add<Text>();
-            hud->coinCount = Panel("coinCount", true)->Add<Text>();
-            hud->coinPanel = Panel("coinPanel", true)->Get<UiRect>();
-            hud->rewardPanel = Panel("rewardPanel", false);
-            hud->rewardPanel->GetTransform().SetLocalScale(Vector3::Zero());
-            hud->rewardUnlockButton = Panel("rewardUnlockButton", true);
-            hud->rewardUnlockButton->Add<Image>();
-            hud->rewardUnlockButton->Add<Button>();
-            hud->gunSpriteOnRewardPanel = Panel("gunSpriteOnRewardPanel", true)->Add<Image>();
-            hud->rewardUnlockPanel = Panel("rewardUnlockPanel", false);
-            hud->gunSprite = Panel("gunSprite", true)->Add<Image>();
+            hud = &ui;
             hud->gunUnlockSprite = {"pistol", "rifle", "sniper",  "shotgun",
                                     "m16",    "ump",   "bazooka", "grenade"};
             level = GameObject::Create("LevelManager")->Add<LevelManager>();

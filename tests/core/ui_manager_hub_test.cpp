@@ -13,19 +13,11 @@
 #include "core/ui_manager.h"
 #include "platform/runtime.h"
 #include "tests/support/breadcrumb_text.h"
-#include "tests/support/runtime_fixture.h"
+#include "tests/support/hud_fixture.h"
 #include "tests/support/ui_widgets.h"
 
 namespace drillmoor {
 namespace {
-
-// Every hub button starts hidden, interactable and locked, so each gate shows in what it changes.
-Button* HubButton(const std::string& name, Ref<GameObject>& lockBadge, Ref<Image>* icon) {
-    auto* button = AddWidget<Button>(name, false);
-    lockBadge = Widget(name + " lock");
-    if (icon) *icon = AddWidget<Image>(name + " icon");
-    return button;
-}
 
 struct HubScene {
     bool finishedCampaign = false;
@@ -34,64 +26,33 @@ struct HubScene {
 };
 HubScene g_scene;
 
+// The level HUD with every hub button hidden, interactable and locked, so each gate shows in what it changes,
+// the tournament panel up, and pictures of its own.
 void BuildLevel() {
     TypedSettings::SetBool("IsRepeating", g_scene.finishedCampaign);
     GameObject::Create("Breadcrumbs")->Add<BreadcrumbsHandler>();
     auto* game = GameObject::Create("GameManager")->Add<GameManager>();
     game->dontLoadLevel = g_scene.trainingGround;
     game->showBanner = g_scene.showBanner;
-    auto* ui = GameObject::Create("UIManager")->Add<UIManager>();
-    ui->totalNoOfElementToProgres = 1;
-    ui->dayText = AddWidget<Text>("dayText");
-    ui->chapterFade = Widget("chapterFade", false);
-    ui->chapterNumberText = AddWidget<Text>("chapterNumberText");
-    ui->chapterTextAlwaysDisplay = AddWidget<Text>("chapterTextAlwaysDisplay");
-    ui->coinCount = AddWidget<Text>("coinCount");
-    ui->coinPanel = AddWidget<UiRect>("coinPanel");
-    ui->coinIcon = AddWidget<UiRect>("coinIcon");
-
-    ui->soundImage = AddWidget<Image>("soundImage");
-    ui->vibrationImage = AddWidget<Image>("vibrationImage");
-    ui->soundToggleCircle = &Widget("soundToggleCircle")->GetTransform();
-    ui->vibrationToggleCircle = &Widget("vibrationToggleCircle")->GetTransform();
-    ui->soundOnTransform = &Widget("soundOnTransform")->GetTransform();
-    ui->soundOffTransform = &Widget("soundOffTransform")->GetTransform();
-    ui->vibrationOnTransform = &Widget("vibrationOnTransform")->GetTransform();
-    ui->vibrationOffTransform = &Widget("vibrationOffTransform")->GetTransform();
-    ui->characterImage = AddWidget<Image>("characterImage");
-    ui->characterImagesMale = {"male 0", "male 1"};
-    ui->characterImagesFemale = {"female 0", "female 1"};
-
-    ui->campButtonRef = HubButton("campButton", ui->campRewardLockImage, &ui->campIcon);
-    ui->dailyRewardButtonRef = HubButton("dailRewardButton", ui->dailyRewardLockImage, &ui->dailyRewardIcon);
-    ui->storeButtonRef = HubButton("storeButton", ui->storeLockImage, &ui->storeIcon);
-    ui->gunStoreButtonRef = HubButton("gunStoreButton", ui->gunStoreLockImage, &ui->gunStoreIcon);
-    ui->TrainingGroundButtonRef = HubButton("trainingGroundButton", ui->trainingLockImage, &ui->trainingIcon);
-    ui->campButton = &ui->campButtonRef->Owner();
-    ui->dailRewardButton = &ui->dailyRewardButtonRef->Owner();
-    ui->storeButton = &ui->storeButtonRef->Owner();
-    ui->gunStoreButton = &ui->gunStoreButtonRef->Owner();
-    ui->trainingGroundButton = &ui->TrainingGroundButtonRef->Owner();
-    ui->storeUiBgImage = Widget("storeUiBgImage", false);
-    ui->storeTutorialHand = Widget("storeTutorialHand", false);
-    ui->camptutorialHand = Widget("camptutorialHand");
-    ui->buttonBgImage = Widget("buttonBgImage");
-    ui->tournamentSelectionPanel = Widget("tournamentSelectionPanel");
-    ui->challangeStoreButton = Widget("challangeStoreButton", false);
-    ui->challangeGunShopButton = Widget("challangeGunShopButton", false);
-
-    ui->tapToStartUi = Widget("tapToStartUi");
-    ui->dailyRewardPanel = AddWidget<UiGroup>("dailyRewardPanel", false);
-    ui->dailyRewardClaimBtn = Widget("dailyRewardClaimBtn", false);
-    ui->dailyRewardShowPanel = AddWidget<UiGroup>("dailyRewardShowPanel", false);
-    ui->dailyRewardShowImage = AddWidget<Image>("dailyRewardShowImage");
-    ui->dailyRewardShowText = AddWidget<Text>("dailyRewardShowText");
-    ui->dailyRewardSprites = {"p0", "p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8"};
-    ui->dailyRewardesCoinP = Widget("dailyRewardesCoinP");
+    UIManager& ui = BuildTestHud();
+    for (auto [button, lock] : {std::pair{ui.campButtonRef, ui.campRewardLockImage},
+                                {ui.dailyRewardButtonRef, ui.dailyRewardLockImage},
+                                {ui.storeButtonRef, ui.storeLockImage},
+                                {ui.gunStoreButtonRef, ui.gunStoreLockImage},
+                                {ui.TrainingGroundButtonRef, ui.trainingLockImage}}) {
+        button->Owner().SetActive(false);
+        button->interactable = true;
+        lock->SetActive(true);
+    }
+    ui.tournamentSelectionPanel->SetActive(true);
+    ui.characterImagesMale = {"male 0", "male 1"};
+    ui.characterImagesFemale = {"female 0", "female 1"};
+    ui.dailyRewardSprites = {"p0", "p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8"};
 }
 
 BuildList Game() {
     BuildList builds;
+    AddHudResources(builds);
     builds.AddScene("Boot", [] {});
     builds.AddScene("Level", BuildLevel);
     builds.AddScene("Level 2", BuildLevel);
@@ -100,9 +61,9 @@ BuildList Game() {
     return builds;
 }
 
-class HubTest : public engine::testing::RuntimeTest {
+class HubTest : public drillmoor::HudTest {
   protected:
-    HubTest() : RuntimeTest(Options()) {}
+    HubTest() : drillmoor::HudTest(Options()) {}
     ~HubTest() override { std::filesystem::remove_all(Folder()); }
 
     static std::filesystem::path Folder() {
@@ -139,7 +100,6 @@ class HubTest : public engine::testing::RuntimeTest {
         for (size_t i = first; i < lines.size(); ++i) texts.push_back(BreadcrumbText(lines[i]));
         return texts;
     }
-    UIManager& ui() { return *UIManager::instance; }
     bool RewardPanelOpen() { return ui().dailyRewardPanel->Owner().IsActive(); }
 
     void TearDown() override { g_scene = {}; }
@@ -157,8 +117,9 @@ std::ostream& operator<<(std::ostream& out, const Gate& g) {
                << (g.locked ? " locked" : " open");
 }
 
+// The lock badge sits on its button: it counts as on whether or not the button shows.
 Gate GateOf(const Button& button, const GameObject& lockBadge) {
-    return {button.Owner().IsActive(), button.interactable, lockBadge.IsActive()};
+    return {button.Owner().IsActive(), button.interactable, lockBadge.IsActiveSelf()};
 }
 
 constexpr Gate kUntouched{false, true, true};
@@ -355,7 +316,8 @@ TEST_F(HubTest, TheStartScreenShowsThePlayersSoldierInTheChosenSkin) {
     }
 }
 
-// A level HUD that holds none of the hub (a bare test level) still restores the player's sound and vibration.
+// A level HUD that holds none of the hub (a bare test level) still restores the player's sound and vibration:
+// these two build a bare HUD by hand, which is what they are about.
 TEST_F(HubTest, AHudWithoutTheHubsWidgetsStillRestoresSoundAndVibration) {
     for (int levelNo : {2, 5, 29}) {
         SCOPED_TRACE(levelNo);

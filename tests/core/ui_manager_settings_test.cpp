@@ -6,87 +6,42 @@
 
 #include "core/ui_manager.h"
 #include "platform/runtime.h"
-#include "tests/support/runtime_fixture.h"
-#include "tests/support/ui_widgets.h"
+#include "tests/support/hud_fixture.h"
 
 namespace drillmoor {
 namespace {
 
-Transform* Anchor(const std::string& name, float x) {
-    GameObject* anchor = Widget(name);
-    anchor->Get<UiRect>()->anchoredPosition = {x, 0};
-    return &anchor->GetTransform();
-}
-
-// A level-name entry: the entry, a holder, and the label under it.
-GameObject* LevelNameEntry() {
-    GameObject* entry = Widget("1");
-    Widget("label", true, Widget("holder", true, entry))->Add<Text>();
-    return entry;
-}
-
+// A level's HUD with switch pictures of its own and a level list of three entries, the first one's label
+// blank (the list numbers only the entries it adds).
 void BuildLevel() {
-    auto* ui = GameObject::Create("UIManager")->Add<UIManager>();
-    ui->totalNoOfElementToProgres = 1;
-    ui->coinCount = Widget("coinCount")->Add<Text>();
-    ui->coinPanel = Widget("coinPanel")->Get<UiRect>();
-    ui->settingPanelParent = Widget("settingPanelParent", false);
-    ui->advanceSettingPanel = Widget("advanceSettingPanel", false);
-    ui->soundImage = Widget("soundImage")->Add<Image>();
-    ui->vibrationImage = Widget("vibrationImage")->Add<Image>();
-    ui->soundOn = "sound on";
-    ui->soundOff = "sound off";
-    ui->vibrationOn = "vibration on";
-    ui->vibrationOff = "vibration off";
-    ui->soundToggleCircle = &Widget("soundToggleCircle")->GetTransform();
-    ui->vibrationToggleCircle = &Widget("vibrationToggleCircle")->GetTransform();
-    ui->soundOnTransform = Anchor("soundOnTransform", 40);
-    ui->soundOffTransform = Anchor("soundOffTransform", -40);
-    ui->vibrationOnTransform = Anchor("vibrationOnTransform", 60);
-    ui->vibrationOffTransform = Anchor("vibrationOffTransform", -60);
-    for (auto [slider, label, name] :
-         {std::tuple{&UIManager::pistolSlider, &UIManager::pistolSliderText, "pistol"},
-          std::tuple{&UIManager::rifleSlider, &UIManager::rifleSliderText, "rifle"},
-          std::tuple{&UIManager::sniperSlider, &UIManager::sniperSliderText, "sniper"},
-          std::tuple{&UIManager::m16Slider, &UIManager::m16SliderText, "m16"},
-          std::tuple{&UIManager::shotgunSlider, &UIManager::shotgunSliderText, "shotgun"},
-          std::tuple{&UIManager::bazookaSlider, &UIManager::bazookaSliderText, "bazooka"}}) {
-        Slider* control = Widget(std::string(name) + "Slider")->Add<Slider>();
-        control->maxValue = 20;
-        ui->*slider = control;
-        ui->*label = Widget(std::string(name) + "SliderText")->Add<Text>();
-    }
-    ui->camptutorialHand = Widget("camptutorialHand");
-    ui->buttonBgImage = Widget("buttonBgImage");
-    ui->storeTutorialHand = Widget("storeTutorialHand");
-    ui->storeUiBgImage = Widget("storeUiBgImage");
-    ui->levelNamePanel = Widget("levelNamePanel", false);
-    ui->parentObject = Widget("parentObject", true, ui->levelNamePanel.Get());
-    LevelNameEntry()->GetTransform().SetParent(&ui->parentObject->GetTransform());
-    ui->objectToInstantiate = Templates::Find("UI/LevelName");
-    ui->totalObjectHaveToInstantiate = 2;
+    UIManager& ui = BuildTestHud();
+    ui.soundOn = "sound on";
+    ui.soundOff = "sound off";
+    ui.vibrationOn = "vibration on";
+    ui.vibrationOff = "vibration off";
+    ui.totalObjectHaveToInstantiate = 2;
+    ui.parentObject->GetTransform().Child(0)->Child(0)->Child(0)->Owner().Get<Text>()->text = "";
 }
 
 BuildList Game() {
     BuildList builds;
+    AddHudResources(builds);
     builds.AddScene("Boot", [] {});
     builds.AddScene("Level 1", BuildLevel);
     builds.AddScene("Level 2", BuildLevel);
     builds.AddScene("Level 3", BuildLevel);
     for (const char* side : {"Ideals V3", "Store 2", "Gun Store", "Training Ground"})
         builds.AddScene(side, [] {});
-    builds.AddTemplate("UI/LevelName", LevelNameEntry);
     return builds;
 }
 
-class SettingsTest : public engine::testing::RuntimeTest {
+class SettingsTest : public HudTest {
   protected:
     void Open() {
         runtime->SetBuildList(Game());
         runtime->Start(1);
         StepFrames(1);
     }
-    UIManager& ui() { return *UIManager::instance; }
     bool Frozen() const { return Time::Scale() == 0 && Audio::IsPaused(); }
     bool Running() const { return Time::Scale() == 1 && !Audio::IsPaused(); }
 };

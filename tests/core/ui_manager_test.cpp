@@ -7,75 +7,34 @@
 #include <vector>
 
 #include "platform/runtime.h"
-#include "tests/support/runtime_fixture.h"
+#include "tests/support/hud_fixture.h"
 #include "tests/support/ui_widgets.h"
 
 namespace drillmoor {
 namespace {
 
-// The widgets the registry's own operations drive, each on an object named after its field.
-struct Hud {
-    UIManager* ui = nullptr;
-    GameObject* progressBar = nullptr;
-};
-
-Hud BuildHud() {
-    Hud hud;
-    hud.ui = GameObject::Create("UIManager")->Add<UIManager>();
-    UIManager& ui = *hud.ui;
-    ui.totalNoOfElementToProgres = 4;
-    hud.progressBar = Widget("progressBar");
-    ui.progressBarFillImage = Widget("progressBarFillImage", true, hud.progressBar)->Add<Image>();
-    ui.progressBarFillImage->fillAmount = 0;
-    ui.coinCount = Widget("coinCount")->Add<Text>();
-    ui.coinPanel = Widget("coinPanel")->Get<UiRect>();
-    ui.tutorialHand = Widget("tutorialHand");
-    ui.tutorialTextObject = Widget("tutorialTextObject");
-    ui.tutorialText = Widget("tutorialText", true, ui.tutorialTextObject.Get())->Add<Text>();
-    for (const Ref<GameObject>& hidden : {ui.tutorialHand, ui.tutorialTextObject}) hidden->SetActive(false);
-    ui.tutorialText->Owner().SetActive(false);
-    ui.confirmButton = Widget("confirmButton")->Get<UiRect>();
-    ui.SoftPop = GameObject::Create("SoftPop")->Add<AudioSource>();
-    static const AudioClip pop{"Pop", 0.3f};
-    ui.SoftPop->clip = &pop;
-    ui.bloodSplash = Widget("bloodSplash")->Add<Image>();
-    ui.bloodSplash->color.a = 0;
-    ui.bloodSplash->Owner().SetActive(false);
-    ui.wireCutingPanel = Widget("wireCutingPanel");
-    ui.bombCodePanel = Widget("bombCodePanel");
-    ui.bombCodePanel->GetTransform().SetLocalScale({0, 0, 0});
-    ui.weaponPanel = Widget("weaponPanel");
-    ui.weaponPanel->GetTransform().SetLocalScale({0, 0, 0});
-    ui.weaponPanel->SetActive(false);
-    ui.introScreen = Widget("introScreen");
-    ui.introScreen->SetActive(false);
-    ui.filePopUp = Widget("filePopUp");
-    ui.filePopUp->GetTransform().SetLocalScale({0, 0, 0});
-    ui.filePopUp->SetActive(false);
-    return hud;
-}
-
 float ScaleOf(const Ref<GameObject>& object) {
     return object->GetTransform().LocalScale().x;
 }
 
-class UIManagerTest : public engine::testing::RuntimeTest {
+// The HUD of a level of four steps.
+class UIManagerTest : public HudTest {
   protected:
     void SetUp() override {
-        StartScene([this] { hud = BuildHud(); });
+        StartHudScene({}, 4);
         StepFrames(1);  // the HUD's first frame
     }
-    UIManager& ui() { return *hud.ui; }
     float Fill() { return ui().progressBarFillImage->fillAmount; }
-
-    Hud hud;
+    // The bar the fill sits in.
+    GameObject& ProgressBar() { return ui().progressBarFillImage->GetTransform().Parent()->Owner(); }
 };
 
 TEST_F(UIManagerTest, ASecondHudRemovesItsOwnComponentAndLeavesTheFirstRegistered) {
+    const UIManager* first = &ui();
     GameObject* copy = GameObject::Create("Second HUD");
     copy->Add<UIManager>();
     StepFrames(1);
-    EXPECT_EQ(UIManager::instance, hud.ui);
+    EXPECT_EQ(UIManager::instance, first);
     EXPECT_EQ(copy->Get<UIManager>(), nullptr);
     EXPECT_FALSE(copy->IsDestroyPending()) << "the copy's object stays";
 }
@@ -89,7 +48,7 @@ TEST_F(UIManagerTest, FourStepsOfAFourStepLevelFillTheBarAndHideItWhenTheLastEnd
         EXPECT_LT(Fill(), 0.25f * step);
         StepSeconds(0.3);
         EXPECT_FLOAT_EQ(Fill(), 0.25f * step);
-        EXPECT_EQ(hud.progressBar->IsActiveSelf(), step < 4);
+        EXPECT_EQ(ProgressBar().IsActiveSelf(), step < 4);
     }
 }
 
@@ -100,7 +59,7 @@ TEST_F(UIManagerTest, QuickStepsAddUpInsteadOfOvertakingEachOther) {
     }
     StepSeconds(0.6);
     EXPECT_FLOAT_EQ(Fill(), 1);
-    EXPECT_FALSE(hud.progressBar->IsActiveSelf());
+    EXPECT_FALSE(ProgressBar().IsActiveSelf());
 }
 
 TEST_F(UIManagerTest, SettingTheBarFullAtOnceNeverHidesIt) {
@@ -109,13 +68,13 @@ TEST_F(UIManagerTest, SettingTheBarFullAtOnceNeverHidesIt) {
     ui().SetProgressBarValue(1);
     StepSeconds(1);
     EXPECT_FLOAT_EQ(Fill(), 1) << "the step under way does not take the bar back";
-    EXPECT_TRUE(hud.progressBar->IsActiveSelf());
+    EXPECT_TRUE(ProgressBar().IsActiveSelf());
 
     ui().SetSmoothProgressBarValue(1);
     StepSeconds(0.15);
-    EXPECT_TRUE(hud.progressBar->IsActiveSelf());
+    EXPECT_TRUE(ProgressBar().IsActiveSelf());
     StepSeconds(0.1);
-    EXPECT_FALSE(hud.progressBar->IsActiveSelf()) << "the smooth form hides a full bar after its 0.2 s";
+    EXPECT_FALSE(ProgressBar().IsActiveSelf()) << "the smooth form hides a full bar after its 0.2 s";
 }
 
 TEST_F(UIManagerTest, TheTutorialHandShowsWithOrWithoutItsPromptAndGoes15sAfterItIsDismissed) {

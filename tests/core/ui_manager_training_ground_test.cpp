@@ -9,7 +9,7 @@
 #include "core/game_manager.h"
 #include "core/ui_manager.h"
 #include "platform/runtime.h"
-#include "tests/support/runtime_fixture.h"
+#include "tests/support/hud_fixture.h"
 #include "tests/support/seam_stand_ins.h"
 
 namespace drillmoor {
@@ -17,42 +17,16 @@ namespace {
 
 const LevelPrefabScript kLevels{{{"Training Ground", 0, ""}}};
 
-GameObject* Widget(const std::string& name, bool shown = true) {
-    GameObject* go = GameObject::Create(name);
-    go->SetActive(shown);
-    return go;
-}
-
-Ref<Text> Label(const std::string& name, bool shown = true) {
-    return Widget(name, shown)->Add<Text>();
-}
-
-// The training ground's HUD with its drill panels, the game state and the active gun.
-class TrainingGroundTest : public engine::testing::RuntimeTest {
+// The training ground's HUD during a drill, with the weapon selection and its start button up, the game state
+// and the active gun.
+class TrainingGroundTest : public HudTest {
   protected:
     void Open(Guntype gun = Guntype::Pistol, bool skillRewards = false) {
-        BuildList builds;
-        builds.AddScene("Training Ground", [gun, skillRewards] {
-            auto* hud = GameObject::Create("UIManager")->Add<UIManager>();
-            hud->totalNoOfElementToProgres = 1;
-            hud->coinCount = Label("coinCount");
-            hud->coinPanel = GameObject::Create("coinPanel")->Add<UiRect>();
-            hud->dayText = Label("dayText");
-            hud->levelPrefabScript = &kLevels;
-            hud->trainingGroundInfo = Widget("trainingGroundInfo");
-            hud->trainingGroundProgressBar = Widget("trainingGroundProgressBar");
-            hud->leaderBoardUi = Widget("leaderBoardUi", false);
-            hud->leaderBoardUi->GetTransform().SetLocalScale({0, 0, 0});
-            hud->leaderBoardContinuebutton = Widget("leaderBoardContinuebutton", false);
-            hud->leaderBoardCloseButton = Widget("leaderBoardCloseButton", false);
-            hud->gunSelectionStartButton = Widget("gunSelectionStartButton");
-            hud->weaponSelectionUI = Widget("weaponSelectionUI");
-            hud->tapToStartUi = Widget("tapToStartUi");
-            hud->pistalPoint = Label("pistalPoint", false);
-            hud->riflePoints = Label("riflePoints", false);
-            hud->m16Points = Label("m16Points", false);
-            hud->shotgunPoints = Label("shotgunPoints", false);
-            hud->sniperPoints = Label("sniperPoints", false);
+        StartHudScene([gun, skillRewards](UIManager& hud) {
+            hud.levelPrefabScript = &kLevels;
+            for (const Ref<GameObject>& shown : {hud.trainingGroundInfo, hud.trainingGroundProgressBar,
+                                                 hud.gunSelectionStartButton, hud.weaponSelectionUI})
+                shown->SetActive(true);
 
             auto* game = GameObject::Create("GameManager")->Add<GameManager>();
             game->dontLoadLevel = true;
@@ -62,10 +36,8 @@ class TrainingGroundTest : public engine::testing::RuntimeTest {
             game->activeShootingScript = shooting;
             if (skillRewards) GameObject::Create("SkillRewardManager")->Add<StandInSkillRewards>();
         });
-        StartBuilds(std::move(builds));
         StepFrames(1);
     }
-    UIManager& ui() { return *UIManager::instance; }
     StandInGun& gun() { return *As<StandInGun>(GameManager::instance->activeShootingScript); }
     // The first time, in steps of `step`, at which `shown` holds, within `limit` seconds.
     double WhenShown(const std::function<bool()>& shown, double limit = 6, double step = 0.05) {
