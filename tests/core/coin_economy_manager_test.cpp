@@ -10,23 +10,18 @@
 #include "core/ui_manager.h"
 #include "platform/runtime.h"
 #include "tests/support/coin_widgets.h"
-#include "tests/support/runtime_fixture.h"
+#include "tests/support/hud_fixture.h"
 
 namespace drillmoor {
 namespace {
 
 constexpr const char* kCoinCount = "Coin Count";
 
-// A level HUD that shows nothing but coins.
 void AddLevelHud() {
-    auto* hud = GameObject::Create("UIManager")->Add<UIManager>();
-    hud->totalNoOfElementToProgres = 1;
-    const CoinWidgets coins = MakeCoinWidgets("");
-    hud->coinCount = coins.label;
-    hud->coinPanel = coins.panel;
+    BuildTestHud();
 }
 
-class CoinEconomyManagerTest : public engine::testing::RuntimeTest {
+class CoinEconomyManagerTest : public HudTest {
   protected:
     // A scene with no coin display; the balance starts from the stored value, as every scene's start does.
     void StartWithBalance(int coins) {
@@ -39,7 +34,7 @@ class CoinEconomyManagerTest : public engine::testing::RuntimeTest {
 };
 
 TEST_F(CoinEconomyManagerTest, ANewPlayerStartsWith200AndTheSyncStoresThem) {
-    StartScene(AddLevelHud);
+    StartHudScene();
     StepFrames(1);  // the HUD's first frame syncs the balance
     EXPECT_EQ(Shown(), 200);
     EXPECT_EQ(Stored(), 200);
@@ -57,10 +52,8 @@ class RecordingCoinDisplay : public Behaviour {
 
 TEST_F(CoinEconomyManagerTest, EveryActiveDisplayFollowsTheShownBalanceAndCatchesUpWhenItComesBack) {
     RecordingCoinDisplay* other = nullptr;
-    StartScene([&other] {
-        AddLevelHud();
-        other = GameObject::Create("display")->Add<RecordingCoinDisplay>();
-    });
+    StartHudScene(
+        [&other](UIManager&) { other = GameObject::Create("display")->Add<RecordingCoinDisplay>(); });
     EXPECT_EQ(other->shown, std::vector<int>{200}) << "shown at once when it becomes active";
 
     CoinEconomyManager::EarnedCoins(9999);
@@ -225,7 +218,7 @@ TEST_F(CoinEconomyManagerTest, OverlappingCountsEndOnTheSumOfEveryChange) {
 
 TEST_F(CoinEconomyManagerTest, ACountGoesOnThroughASceneLoadAndTheNewSceneKeepsIt) {
     Settings::SetInt(kCoinCount, 200);
-    BuildList builds;
+    BuildList builds = HudBuilds();
     builds.AddScene("Level", AddLevelHud);
     builds.AddScene("Next level", AddLevelHud);
     StartBuilds(std::move(builds));

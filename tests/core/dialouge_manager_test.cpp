@@ -10,7 +10,7 @@
 #include "core/training_time.h"
 #include "core/ui_manager.h"
 #include "platform/runtime.h"
-#include "tests/support/runtime_fixture.h"
+#include "tests/support/hud_fixture.h"
 #include "tests/support/seam_stand_ins.h"
 
 namespace drillmoor {
@@ -31,16 +31,6 @@ GameObject* Widget(const std::string& name, bool shown = true) {
     go->Add<UiRect>()->sizeDelta = {200, 100};
     go->SetActive(shown);
     return go;
-}
-
-// A choice button as the HUD holds it: an icon at child 0, its label at child 1.
-Button* ChoiceButton(const std::string& name, Ref<Text>& label) {
-    GameObject* button = Widget(name);
-    Widget(name + " icon")->GetTransform().SetParent(&button->GetTransform());
-    GameObject* text = Widget(name + " label");
-    text->GetTransform().SetParent(&button->GetTransform());
-    label = text->Add<Text>();
-    return button->Add<Button>();
 }
 
 // One line, one voice: the smallest block.
@@ -67,28 +57,16 @@ void WalkIn(DialougeManager& d) {
 
 // A level holding the HUD widgets the dialogue drives and one conversation, the bubble already open so the
 // first line shows on the first frame.
-class DialogueTest : public engine::testing::RuntimeTest {
+class DialogueTest : public HudTest {
   protected:
     void Play(std::vector<Dialouges> blocks, const std::function<void(DialougeManager&)>& tweak = {}) {
-        StartScene([this, blocks, tweak] {
-            auto* ui = GameObject::Create("UIManager")->Add<UIManager>();
-            ui->totalNoOfElementToProgres = 1;
-            ui->coinCount = Widget("coinCount")->Add<Text>();
-            ui->coinPanel = Widget("coinPanel")->Get<UiRect>();
-            ui->subtitleUi = Widget("subtitleUi");
-            ui->subtitleText = Widget("subtitleText")->Add<Text>();
-            ui->buttonsPanel = Widget("buttonsPanel");
-            ui->buttonsPanel->GetTransform().SetLocalScale(Vector3::Zero());
-            ui->narrativeButton1 = ChoiceButton("narrativeButton1", ui->chatButton1);
-            ui->narrativeButton2 = ChoiceButton("narrativeButton2", ui->chatButton2);
-            ui->choiceFilledImage = Widget("choiceFilledImage", false);
-            ui->PopUpPanel = Widget("PopUpPanel");
-            ui->popUpPanelButton = Widget("popUpPanelButton")->Add<Button>();
-            ui->PopUpMedalsPanel = Widget("PopUpMedalsPanel");
-            ui->PopUpMedalsPanel->GetTransform().SetLocalScale(Vector3::Zero());
-            ui->medalPanelButton = Widget("medalPanelButton")->Add<Button>();
-            ui->medalPanelButton->interactable = false;
-            ui->rankPanel = Widget("rankPanel", false);
+        StartHudScene([this, blocks, tweak](UIManager& hud) {
+            // The subtitle up, the pop-ups up but shrunk, the road map the scene holds.
+            UIManager* ui = &hud;
+            ui->subtitleUi->SetActive(true);
+            ui->subtitleUi->GetTransform().SetLocalScale(Vector3::One());
+            ui->PopUpPanel->SetActive(true);
+            ui->PopUpMedalsPanel->SetActive(true);
             ui->rankRoadMap = ui->rankPanel->Add<StandInRoadMap>();
 
             auto* talk = GameObject::Create("Dialogue")->Add<DialougeManager>();
@@ -107,7 +85,6 @@ class DialogueTest : public engine::testing::RuntimeTest {
     }
 
     DialougeManager& talk() { return *talk_; }
-    UIManager& ui() { return *UIManager::instance; }
     std::string Bubble() { return talk().dialougeBubble->text; }
     float BubbleScale() { return talk().chatBubble->GetTransform().LocalScale().x; }
     bool ButtonsOffered() { return ui().buttonsPanel->GetTransform().LocalScale().x > 0.99f; }

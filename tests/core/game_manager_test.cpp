@@ -13,7 +13,7 @@
 #include "core/ui_manager.h"
 #include "platform/runtime.h"
 #include "tests/support/breadcrumb_text.h"
-#include "tests/support/runtime_fixture.h"
+#include "tests/support/hud_fixture.h"
 
 namespace drillmoor {
 namespace {
@@ -34,24 +34,12 @@ struct LevelSetup {
     std::vector<Chapter> chapters;
 };
 
-Ref<Text> Label(const std::string& name) {
-    return GameObject::Create(name)->Add<Text>();
-}
-
 // A level as the campaign's scenes hold it: the breadcrumbs handler that the boot scene would have left, the
-// HUD with the widgets the game state writes, and the game state.
+// HUD with the test's level table and chapters, and the game state.
 void BuildLevel(const LevelSetup& setup, const LevelPrefabScript& table) {
     GameObject::Create("BreadcrumbsHandler")->Add<BreadcrumbsHandler>();
-    auto* hud = GameObject::Create("UIManager")->Add<UIManager>();
-    hud->totalNoOfElementToProgres = 1;
-    hud->coinCount = Label("coinCount");
-    hud->coinPanel = GameObject::Create("coinPanel")->Add<UiRect>();
+    UIManager* hud = &BuildTestHud();
     hud->levelPrefabScript = &table;
-    hud->dayText = Label("dayText");
-    hud->chapterNumberText = Label("chapterNumberText");
-    hud->chapterTextAlwaysDisplay = Label("chapterTextAlwaysDisplay");
-    hud->chapterFade = GameObject::Create("chapterFade");
-    hud->chapterFade->SetActive(false);
     hud->chapterToUnlock = setup.chapters;
 
     auto* gm = GameObject::Create("GameManager")->Add<GameManager>();
@@ -70,7 +58,7 @@ DateTime At(int hour, int minute, int second, int day = 1) {
     return *DateTime::Make(2024, 5, day, hour, minute, second);
 }
 
-class GameManagerTest : public engine::testing::RuntimeTest {
+class GameManagerTest : public HudTest {
   protected:
     GameManagerTest() {
         for (int i = 0; i < kSceneCount; ++i)
@@ -86,7 +74,7 @@ class GameManagerTest : public engine::testing::RuntimeTest {
     // Opens one scene of the build list directly, as a player returning to it would, and runs its first
     // frame.
     void Open(int scene) {
-        BuildList builds;
+        BuildList builds = HudBuilds();
         for (int i = 0; i < kSceneCount; ++i)
             builds.AddScene("Scene " + Format::Int(i), [this] { BuildLevel(setup, table); });
         runtime->SetBuildList(std::move(builds));
@@ -101,7 +89,7 @@ class GameManagerTest : public engine::testing::RuntimeTest {
     }
 
     GameManager& gm() { return *GameManager::instance; }
-    UIManager& hud() { return *UIManager::instance; }
+    UIManager& hud() { return ui(); }
     int ActiveScene() const { return runtime->ActiveScene().index; }
     std::vector<std::string> Crumbs() const { return CrumbsSince(0); }
     std::vector<std::string> CrumbsSince(size_t first) const {

@@ -10,9 +10,8 @@
 #include "core/game_manager.h"
 #include "core/ui_manager.h"
 #include "platform/runtime.h"
-#include "tests/support/runtime_fixture.h"
+#include "tests/support/hud_fixture.h"
 #include "tests/support/seam_stand_ins.h"
-#include "tests/support/ui_widgets.h"
 
 namespace drillmoor {
 namespace {
@@ -28,20 +27,12 @@ GameObject* Thing(const std::string& name, bool shown) {
     return go;
 }
 
-// The HUD of a staged level: what its start-up and its end panel use.
+// The HUD of a staged level in play, its subtitle up.
 UIManager* BuildHud() {
-    auto* ui = GameObject::Create("UIManager")->Add<UIManager>();
-    ui->totalNoOfElementToProgres = 1;
+    UIManager* ui = &BuildTestHud();
     ui->levelPrefabScript = &LevelTable();
-    ui->dayText = AddWidget<Text>("dayText");
-    ui->coinCount = AddWidget<Text>("coinCount");
-    ui->coinPanel = AddWidget<UiRect>("coinPanel");
-    ui->subtitleUi = Widget("subtitleUi");
-    ui->unlockingUiScript = GameObject::Create("unlockingUiScript")->Add<StandInRankBar>();
-    ui->endPanel = Widget("endPanel", false);
-    ui->claimNextButton = Widget("claimNextButton", false);
-    ui->claim2xButton = Widget("claim2xButton", false)->Add<Button>();
-    ui->levelNextReward = AddWidget<Text>("levelNextReward");
+    ui->subtitleUi->SetActive(true);
+    ui->subtitleUi->GetTransform().SetLocalScale(Vector3::One());
     return ui;
 }
 
@@ -57,13 +48,14 @@ struct LevelSetup {
 const AudioClip kMaleLine{"male salute line", 2};
 const AudioClip kFemaleLine{"female salute line", 2};
 
-class LevelManagerTest : public engine::testing::RuntimeTest {
+class LevelManagerTest : public HudTest {
   protected:
     void Build(const LevelSetup& setup = {}) {
         runtime.reset();  // each case in a fresh app
         runtime = std::make_unique<Runtime>();
         heard.clear();
-        StartScene([&] {
+        BuildList builds = HudBuilds();
+        builds.AddScene("Level", [&] {
             auto* game = GameObject::Create("GameManager")->Add<GameManager>();
             game->multipleLevels = setup.multipleLevels;
             confetti = GameObject::Create("confittyParticle")->Add<ParticleSystem>();
@@ -74,6 +66,7 @@ class LevelManagerTest : public engine::testing::RuntimeTest {
             BuildStages(setup);
             BuildClosingShot(setup);
         });
+        StartBuilds(std::move(builds));
         StepFrames(1);  // every first frame
     }
 
@@ -389,11 +382,12 @@ void DefineRecordingFill(ComputeProgram& program, FillRecord& record) {
                           }});
 }
 
-class LevelOverlayTest : public engine::testing::RuntimeTest {
+class LevelOverlayTest : public HudTest {
   protected:
     void Build(bool hasTextureCustomisations, std::shared_ptr<Texture2D> picture, int materialIndex = 1) {
         DefineRecordingFill(program, fill);
-        StartScene([&] {
+        BuildList builds = HudBuilds();
+        builds.AddScene("Level", [&] {
             ui = BuildHud();
             level = GameObject::Create("LevelManager")->Add<LevelManager>();
             level->hasTextureCustomisations = hasTextureCustomisations;
@@ -404,6 +398,7 @@ class LevelOverlayTest : public engine::testing::RuntimeTest {
             level->customisingRenderer = renderer;
             level->customisingMaterialIndex = materialIndex;
         });
+        StartBuilds(std::move(builds));
         StepFrames(1);
         preload = std::move(picture);
     }

@@ -11,7 +11,7 @@
 #include "core/input_manager.h"
 #include "core/ui_manager.h"
 #include "platform/runtime.h"
-#include "tests/support/runtime_fixture.h"
+#include "tests/support/hud_fixture.h"
 #include "tests/support/seam_stand_ins.h"
 #include "tests/support/ui_widgets.h"
 
@@ -23,18 +23,7 @@ const LevelPrefabScript& LevelTable() {
     return table;
 }
 
-// A pressable button of the start screen, in the row across the top of a 1080 × 1920 screen.
-GameObject* StartScreenButton(const std::string& name, int column) {
-    GameObject* go = Widget(name);
-    auto* rect = go->Get<UiRect>();
-    rect->sizeDelta = {150, 150};
-    rect->anchoredPosition = {-450.f + 180.f * static_cast<float>(column), 700};
-    go->Add<Image>();
-    go->Add<Button>();
-    return go;
-}
-
-constexpr Vector2 kOpenScreen{540, 600};  // below the buttons
+constexpr Vector2 kOpenScreen{540, 600};  // on the overlay, clear of every button
 
 struct LevelKind {
     bool isTrainingLevel = false;
@@ -44,17 +33,19 @@ struct LevelKind {
     bool haveDelayInStart = false;
 };
 
-class StartingSequeanceTest : public engine::testing::RuntimeTest {
+class StartingSequeanceTest : public HudTest {
   protected:
     void Build(const LevelKind& kind = {}) {
         heard.clear();
         firedAt.clear();
         analyticsSeen_ = 0;
         Settings::SetInt("CurrentDay", 3);
-        BuildList builds;
+        BuildList builds = HudBuilds();
         builds.AddScene("Level", [this, kind] { BuildLevel(kind); });
         builds.AddScene("Next level", [] {});
         StartBuilds(std::move(builds));
+        StepFrames(1);  // the HUD's first frame opens the hub as the campaign has it
+        ShowWholeStartScreen();
     }
 
     void BuildLevel(const LevelKind& kind) {
@@ -81,30 +72,28 @@ class StartingSequeanceTest : public engine::testing::RuntimeTest {
     }
 
     void BuildHud(const LevelKind& kind) {
-        ui = GameObject::Create("UIManager")->Add<UIManager>();
+        ui = &BuildTestHud();
         UIManager& hud = *ui;
-        hud.totalNoOfElementToProgres = 1;
         hud.levelPrefabScript = &LevelTable();
-        hud.dayText = Widget("dayText")->Add<Text>();
-        hud.coinCount = Widget("coinCount")->Add<Text>();
-        hud.coinPanel = Widget("coinPanel")->Get<UiRect>();
         hud.isTournamentLevel = kind.isTournamentLevel;
         hud.currentTournament = 2;
-        hud.tapToStartUi = Widget("tapToStartUi");
-        hud.buttonBgImage = Widget("buttonBgImage");
-        hud.storeUiBgImage = Widget("storeUiBgImage");
-        hud.rankUpUi = Widget("rankUpUi");
-        hud.mainButtonPanel = Widget("mainButtonPanel");
-        auto* rank = hud.rankUpUi->Add<StandInRankBar>();
-        rank->rankPanelButton = Widget("rankPanelButton")->Add<Button>();
-        hud.unlockingUiScript = rank;
-        hud.dailRewardButton = StartScreenButton("dailRewardButton", 0);
-        hud.campButton = StartScreenButton("campButton", 1);
-        hud.storeButton = StartScreenButton("storeButton", 2);
-        hud.leaderBoardButton = StartScreenButton("leaderBoardButton", 3);
-        hud.gunStoreButton = StartScreenButton("gunStoreButton", 4);
-        hud.trainingGroundButton = StartScreenButton("trainingGroundButton", 5);
-        StartScreenButton("settingButton", 2)->Get<UiRect>()->anchoredPosition.y = -700;
+    }
+
+    // Every hub button and backdrop up, each button pressable and opening nothing: what matters here is that
+    // a press on it does not start the level.
+    void ShowWholeStartScreen() {
+        for (const Ref<GameObject>& go : {ui->buttonBgImage, ui->storeUiBgImage, ui->rankUpUi, ui->campButton,
+                                          ui->storeButton, ui->dailRewardButton, ui->leaderBoardButton,
+                                          ui->gunStoreButton, ui->trainingGroundButton, ui->mainButtonPanel})
+            go->SetActive(true);
+        // Up over the hub buttons, the promotion panel must not take their presses.
+        ui->rankUpUi->Get<Image>()->raycastTarget = false;
+        for (GameObject* go : {ui->campButton.Get(), ui->storeButton.Get(), ui->dailRewardButton.Get(),
+                               ui->leaderBoardButton.Get(), ui->gunStoreButton.Get(),
+                               ui->trainingGroundButton.Get(), runtime->FindObject("settingButton")}) {
+            go->Get<Button>()->interactable = true;
+            go->Get<Button>()->onClick.Clear();
+        }
     }
 
     void Heard(const std::string& name) {

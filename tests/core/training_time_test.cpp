@@ -12,18 +12,11 @@
 #include "core/leader_board_tournament.h"
 #include "core/ui_manager.h"
 #include "platform/runtime.h"
-#include "tests/support/runtime_fixture.h"
+#include "tests/support/hud_fixture.h"
 #include "tests/support/seam_stand_ins.h"
 
 namespace drillmoor {
 namespace {
-
-// A label on its own object under a panel of its own, so that showing "the parent" can be seen.
-Ref<Text> PanelLabel(const std::string& name) {
-    GameObject* panel = GameObject::Create(name + " panel");
-    panel->SetActive(false);
-    return GameObject::Create(name, panel)->Add<Text>();
-}
 
 const LevelPrefabScript kLevels{{{"Training Ground", 0, ""}}};
 
@@ -52,24 +45,13 @@ ClockSetup Tournament(std::vector<float> rivalTimes = {40, 45, 50, 60}) {
     return setup;
 }
 
-class TrainingTimeTest : public engine::testing::RuntimeTest {
+// The HUD's clock labels sit on panels of their own, so that showing "the parent" can be seen.
+class TrainingTimeTest : public HudTest {
   protected:
     void Start(const ClockSetup& setup) {
-        StartScene([this, setup] {
-            auto* hud = GameObject::Create("UIManager")->Add<UIManager>();
-            hud->totalNoOfElementToProgres = 1;
-            hud->coinCount = GameObject::Create("coinCount")->Add<Text>();
-            hud->coinPanel = GameObject::Create("coinPanel")->Add<UiRect>();
-            hud->dayText = GameObject::Create("dayText")->Add<Text>();
+        StartHudScene([this, setup](UIManager& ui) {
+            UIManager* hud = &ui;
             hud->levelPrefabScript = &kLevels;
-            hud->timerText = PanelLabel("timerText");
-            hud->scoreText = PanelLabel("scoreText");
-            hud->bestTimeText = PanelLabel("bestTimeText");
-            hud->personalBestTimeText = GameObject::Create("personalBestTimeText")->Add<Text>();
-            hud->penaltyText = GameObject::Create("penaltyText")->Add<Text>();
-            hud->timerCountDown = GameObject::Create("timerCountDown")->Add<Text>();
-            hud->tournamentNote = GameObject::Create("tournamentNote");
-            hud->tournamentNote->SetActive(false);
             hud->tournamentInformation.resize(1);
             hud->tournamentInformation[0].timeFloat = setup.bestTime;
             hud->tournamentLeaderBoard = GameObject::Create("tournamentLeaderBoard");
@@ -99,7 +81,7 @@ class TrainingTimeTest : public engine::testing::RuntimeTest {
         });
     }
     TrainingTime& clock() { return *TrainingTime::trainingTime; }
-    UIManager& hud() { return *UIManager::instance; }
+    UIManager& hud() { return ui(); }
     static bool PanelShown(const Ref<Text>& label) {
         return label->Owner().GetTransform().Parent()->Owner().IsActiveSelf();
     }

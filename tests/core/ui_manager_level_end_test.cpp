@@ -8,7 +8,7 @@
 #include "core/game_manager.h"
 #include "core/ui_manager.h"
 #include "platform/runtime.h"
-#include "tests/support/runtime_fixture.h"
+#include "tests/support/hud_fixture.h"
 #include "tests/support/seam_stand_ins.h"
 
 namespace drillmoor {
@@ -26,29 +26,6 @@ const LevelPrefabScript& LevelTable() {
     return table;
 }
 
-GameObject* Widget(const std::string& name, bool shown = true) {
-    GameObject* go = GameObject::Create(name);
-    go->Add<UiRect>()->sizeDelta = {200, 100};
-    go->SetActive(shown);
-    return go;
-}
-
-// A button of its own at the bottom of the screen, out from under the panel's
-// pictures.
-Button* ClaimButton(const std::string& name, float y, UIManager* ui, void (UIManager::*press)()) {
-    GameObject* go = Widget(name, false);
-    go->Get<UiRect>()->anchoredPosition = {0, y};
-    go->Add<Image>()->sprite = "scene look";
-    auto* button = go->Add<Button>();
-    button->onClick.Add(ui, press);
-    return button;
-}
-
-template <class T>
-T* Add(const std::string& name, bool shown = true) {
-    return Widget(name, shown)->Add<T>();
-}
-
 AudioSource* Sound(const std::string& name) {
     static const AudioClip clip{"Sound", 1.f};
     auto* source = GameObject::Create(name)->Add<AudioSource>();
@@ -56,8 +33,7 @@ AudioSource* Sound(const std::string& name) {
     return source;
 }
 
-// A campaign level holding what the level end needs, each widget on an object
-// named after its field.
+// A campaign level: the game state with its confetti, and the HUD.
 void BuildLevel() {
     auto* game = GameObject::Create("GameManager")->Add<GameManager>();
     for (const char* name : {"confetti left", "confetti right"}) {
@@ -67,47 +43,31 @@ void BuildLevel() {
     }
     game->confittyAudio = Sound("confittyAudio");
 
-    auto* ui = GameObject::Create("UIManager")->Add<UIManager>();
-    ui->totalNoOfElementToProgres = 1;
+    // The HUD with the subtitle and the magazine panel up, as a level ending in play has them, and pictures
+    // of its own.
+    UIManager* ui = &BuildTestHud();
     ui->levelPrefabScript = &LevelTable();
-    ui->dayText = Add<Text>("dayText");
-    ui->chapterFade = Widget("chapterFade", false);
-    ui->chapterNumberText = Add<Text>("chapterNumberText");
-    ui->chapterTextAlwaysDisplay = Add<Text>("chapterTextAlwaysDisplay");
-    ui->coinCount = Add<Text>("coinCount");
-    ui->coinPanel = Add<UiRect>("coinPanel");
-    ui->subtitleUi = Widget("subtitleUi");
-    ui->unlockingUiScript = GameObject::Create("unlockingUiScript")->Add<StandInRankBar>();
-    ui->endPanel = Widget("endPanel", false);
-    ui->M16bulletPanel = Widget("M16bulletPanel");
-
-    ui->claimNextButton = &ClaimButton("claimNextButton", -600, ui, &UIManager::OnClickNextButton)->Owner();
-    ui->claim2xButton = ClaimButton("claim2xButton", -800, ui, &UIManager::OnClickRewardNextButton);
-    ui->watchAdAcceptPanel = Widget("watchAdAcceptPanel", false);
-
-    ui->levelNextReward = Add<Text>("levelNextReward");
-    ui->levelReward = Add<Text>("levelReward");
-    ui->level2xRewardText = Add<Text>("level2xRewardText");
-    ui->moneyColleactParticle = Add<UiParticleBurst>("moneyColleactParticle");
-    ui->coinAudio = Sound("coinAudio");
+    ui->subtitleUi->SetActive(true);
+    ui->subtitleUi->GetTransform().SetLocalScale(Vector3::One());
+    ui->M16bulletPanel->SetActive(true);
     ui->rewardGreenUnpressed = "green";
     ui->rewardGreenPressed = "green pressed";
     ui->rewardGreyUnpressed = "grey";
     ui->rewardGreyPressed = "grey pressed";
-    ui->levelCompleteImage = Add<Image>("levelCompleteImage");
     ui->levelCompleteSprite = {"Well done", "Mission complete"};
     ui->levelFailCompleteSprite = {"Mission failed"};
 }
 
 BuildList Campaign() {
     BuildList builds;
+    AddHudResources(builds);
     builds.AddScene("Boot", [] {});
     for (int level = 1; level < static_cast<int>(LevelTable().levelInfos.size()); ++level)
         builds.AddScene("Level " + std::to_string(level), BuildLevel);
     return builds;
 }
 
-class LevelEndTest : public engine::testing::RuntimeTest {
+class LevelEndTest : public HudTest {
   protected:
     // Opens campaign level n as the player's current level, past the HUD's first
     // frame.
@@ -122,7 +82,6 @@ class LevelEndTest : public engine::testing::RuntimeTest {
         ui().ShowLevelEndPanel(0);
         StepFrames(1);
     }
-    UIManager& ui() { return *UIManager::instance; }
     Button& claimTwice() { return *ui().claim2xButton; }
     std::string ClaimTwiceLook() {
         return claimTwice().Owner().Get<Image>()->sprite + " / " + claimTwice().pressedSprite;

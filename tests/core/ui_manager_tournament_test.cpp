@@ -9,7 +9,7 @@
 #include "core/training_time.h"
 #include "core/ui_manager.h"
 #include "platform/runtime.h"
-#include "tests/support/runtime_fixture.h"
+#include "tests/support/hud_fixture.h"
 
 namespace drillmoor {
 namespace {
@@ -65,11 +65,8 @@ TournamentInformation Row(int i) {
 
 // The tournament level: a stopped clock, the board with rivals at 10, 11 and 13 s, and the HUD's panels.
 void BuildTournament(float runTime) {
-    auto* hud = GameObject::Create("UIManager")->Add<UIManager>();
-    hud->totalNoOfElementToProgres = 1;
-    hud->coinCount = Label("coinCount");
-    hud->coinPanel = GameObject::Create("coinPanel")->Add<UiRect>();
-    hud->dayText = Label("dayText");
+    // The HUD with rows, a board and reveal texts of the test's own, and the panels a run in play shows.
+    UIManager* hud = &BuildTestHud();
     hud->levelPrefabScript = &kLevels;
     hud->isTournamentLevel = true;
     hud->goldCupSprite = "gold";
@@ -78,27 +75,11 @@ void BuildTournament(float runTime) {
     for (int i = 0; i < kRows; ++i) hud->tournamentInformation.push_back(Row(i));
     hud->tournamentUnlockBool = {true, false, false};
     hud->tournamentAlreadyPlayed = {false, false, false};
-    hud->M16bulletPanel = Widget("M16bulletPanel", true);
-    hud->progressBarFillImage = GameObject::Create("fill", Widget("progressBar", true))->Add<Image>();
-    hud->timerText = Label("timerText", Widget("timerPanel", true));
-    hud->tournamentRevalScreen = Widget("tournamentRevalScreen");
-    hud->tournamentRevalScreen->GetTransform().SetLocalScale({0, 0, 0});
-    hud->tournamentRevalScreenCup = GameObject::Create("tournamentRevalScreenCup")->Add<Image>();
+    hud->M16bulletPanel->SetActive(true);
+    hud->timerText->Owner().GetTransform().Parent()->Owner().SetActive(true);
     hud->tournamentRevalScreenCup->sprite = "scene cup";
-    hud->tournamentRevalScreenRank = Label("tournamentRevalScreenRank");
     hud->tournamentRevalScreenRank->text = "scene place";
-    hud->leaderBoardNextButton = Widget("leaderBoardNextButton");
-    hud->leaderBoardRetryButton = Widget("leaderBoardRetryButton");
-    hud->timeFailText = Widget("timeFailText");
-    hud->tournamentSelectionPanel = Widget("tournamentSelectionPanel");
-    Widget("slider", true, hud->tournamentSelectionPanel.Get());
-    hud->tournamentReplayOption = Widget("tournamentReplayOption");
-    hud->campButtontournamentButton = Widget("campButtontournamentButton", true);
-    hud->storeButtonTournament = Widget("storeButtonTournament", true);
-    hud->dailRewardButtonTournament = Widget("dailRewardButtonTournament", true);
-    for (int g = 0; g < kRows; ++g) hud->successNarratives.push_back(Widget("success " + std::to_string(g)));
-    hud->failNarratives.push_back(Widget("fail 0"));
-    hud->whenGetAllGoldInTournamentNarrative.push_back(Widget("all gold"));
+    hud->tournamentSelectionPanel->SetActive(true);
     hud->chapterToUnlock = {{true, 1}, {true, 5}};
     hud->trophyPosition = &GameObject::Create("trophyPosition")->GetTransform();
 
@@ -125,10 +106,10 @@ void BuildTournament(float runTime) {
     board->playerRankInLeaderBoard = 4;
 }
 
-class TournamentPanelsTest : public engine::testing::RuntimeTest {
+class TournamentPanelsTest : public HudTest {
   protected:
     void Open(float runTime) {
-        BuildList builds;
+        BuildList builds = HudBuilds();
         builds.AddScene("Boot", [] {});
         builds.AddScene("Tournament", [runTime] { BuildTournament(runTime); });
         builds.AddScene("Tournament 2", [] {});
@@ -136,7 +117,6 @@ class TournamentPanelsTest : public engine::testing::RuntimeTest {
         runtime->Start(1);
         StepFrames(2);  // the clock has handled its end
     }
-    UIManager& ui() { return *UIManager::instance; }
     TournamentInformation& row(int i) { return ui().tournamentInformation[i]; }
     std::string PlayLabel(int i) {
         return row(i).playButton->GetTransform().Child(1)->Owner().Get<Text>()->text;
@@ -392,8 +372,9 @@ TEST_F(TournamentPanelsTest, TheNextButtonShowsTheNarrativeOfTheResult) {
         const char* narrative;
     };
     for (const Case& c :
-         {Case{{0, 0, 0}, true, "all gold"}, Case{{0, 1}, true, "success 0"},
-          Case{{0, 0, 1}, true, "success 1"}, Case{{2}, true, "success 0"}, Case{{0, 1}, false, "fail 0"}}) {
+         {Case{{0, 0, 0}, true, "whenGetAllGoldInTournamentNarrative0"},
+          Case{{0, 1}, true, "successNarratives0"}, Case{{0, 0, 1}, true, "successNarratives1"},
+          Case{{2}, true, "successNarratives0"}, Case{{0, 1}, false, "failNarratives0"}}) {
         SCOPED_TRACE(c.narrative);
         runtime = std::make_unique<Runtime>();
         Open(12);
