@@ -295,7 +295,7 @@ TEST_F(AnimationEventTest, TheCameraFollowGoesToTheLiveVirtualCamera) {
 class CrowdTest : public AnimationEventTest {
   protected:
     void BuildCrowd(bool withSound = true) {
-        Build([this, withSound](AnimationEvent& e) {
+        Build([withSound](AnimationEvent& e) {
             if (withSound) e.crowdAudioSouce = GameObject::Create("crowdAudioSouce")->Add<AudioSource>();
             e.happyClipSound = &kCheer;
             e.sadClipSound = &kBoo;
