@@ -780,6 +780,12 @@ void Runtime::Quit() {
     journal_.Write("settings", SaveReport(settings_.Save(), "at quit"));
 }
 
+void Runtime::Kill() {
+    const bool lost = settings_.HasUnsavedChanges();
+    settings_.Abandon();
+    journal_.Write("settings", lost ? "killed: uncommitted changes lost" : "killed: nothing uncommitted");
+}
+
 void Runtime::SetPaused(bool paused) {
     paused_ = paused;
     for (size_t i = 0; i < behaviours_.size(); ++i) {

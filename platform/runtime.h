@@ -91,6 +91,9 @@ class Runtime {
     // Leaves like a quitting app: OnAppQuit for every active component, then the settings are saved.
     void Quit();
     bool HasQuit() const { return quit_; }
+    // Ends the app as a killed process ends: no quit or pause hooks run, and what the settings store has not
+    // committed is lost. Only the runtime's destruction is left to do (its teardown saves nothing).
+    void Kill();
     // The application goes to the background (true) or comes back (false); the store commits on pause.
     void SetPaused(bool paused);
     void SetFocus(bool focused);

@@ -365,6 +365,10 @@ void SettingsStore::Close() {
     database_.reset();
 }
 
+void SettingsStore::Abandon() {
+    database_.reset();
+}
+
 template <class T>
 T SettingsStore::Get(std::string_view key, T def) const {
     const auto found = values_.find(key);

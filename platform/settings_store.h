@@ -39,6 +39,9 @@ class SettingsStore {
     bool SavesToFile() const { return database_ != nullptr; }
     // Commits, then closes the file; the values stay readable, later changes stay in memory.
     void Close();
+    // Closes the file without committing, as when the process dies: what is pending never reaches it. The
+    // values stay readable in memory.
+    void Abandon();
 
     // A key that holds another type reads as the default, with an error logged once until it is written.
     int GetInt(std::string_view key, int def = 0) const;

@@ -121,6 +121,32 @@ TEST_F(SavedGameTest, SettingsLiveOnAcrossTwoRuntimes) {
     EXPECT_EQ(App::DataFolder(), folder / "files");
 }
 
+// A killed app runs no quit hook and loses what the store had not committed; what it had committed is there
+// at the next start, and its teardown commits nothing either.
+TEST_F(SavedGameTest, AKilledAppKeepsOnlyWhatItHadCommitted) {
+    {
+        Runtime first(Options());
+        AppWatcher* watcher = nullptr;
+        BuildList builds;
+        builds.AddScene("s", [&] { watcher = GameObject::Create("w")->Add<AppWatcher>(); });
+        first.SetBuildList(std::move(builds));
+        first.Start(0);
+        Settings::SetInt("Coin Count", 350);
+        first.StepFrames(1);  // the first frame with changes commits at once
+        Settings::SetInt("Coin Count", 900);
+        Settings::SetString("SelectedName", "Rex");
+        first.StepFrames(1);  // within the second: nothing committed
+        first.Kill();
+        Settings::SetInt("LevelNo", 4);  // after the kill: nowhere to go
+        EXPECT_TRUE(watcher->seen.empty()) << "a killed app hears of no quit";
+        EXPECT_EQ(first.journal().Texts("settings").back(), "killed: uncommitted changes lost");
+    }
+    Runtime second(Options());
+    EXPECT_EQ(Settings::GetInt("Coin Count"), 350);
+    EXPECT_FALSE(Settings::HasKey("SelectedName"));
+    EXPECT_FALSE(Settings::HasKey("LevelNo"));
+}
+
 TEST_F(SavedGameTest, ACorruptDatabaseIsReportedInTheJournalAndTheGameStartsFresh) {
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "settings.db") << "this is not a database, but it is the player's file";

@@ -1,7 +1,7 @@
 #pragma once
 // Runs of the real game as the drillmoor program runs it: a fresh runtime on the program's build list, a data
 // folder of the test's own (kept across runs, so a second run finds what the first one saved), a script
-// played from the boot scene, and a quit at the end.
+// played from the boot scene, and a quit (or a kill) at the end.
 
 #include <gtest/gtest.h>
 
@@ -59,6 +59,13 @@ class CampaignRun {
         runtime_ = std::make_unique<engine::Runtime>(options);
         runtime_->SetBuildList(MakeBuildList());
         return PlayScript(scriptText, maxSeconds, /*startTheApp=*/true);
+    }
+
+    // As Open, then the app is killed: no quit hooks, and what the store had not committed is lost.
+    engine::ScriptOutcome Kill(const std::string& scriptText, double maxSeconds = 1200) {
+        const engine::ScriptOutcome outcome = Open(scriptText, maxSeconds);
+        runtime_->Kill();
+        return outcome;
     }
 
     // More of a script on the running app, which goes on running.
