@@ -187,13 +187,8 @@ void CharacterMovementManager::EnterPurchasePad(UnlockingManager& building) {
                                             kPurchaseSeconds));
         return;
     }
-    IdealUIManager* hud = IdealUIManager::instance.Get();
-    if (!hud) return;
-    hud->isBuildingReward = true;
-    hud->rewardPosition = "BuildingUnlockWithRv";
-    Show(hud->unlockInfo, true);
-    Show(hud->moneyInfo, false);
-    hud->EnableRewardPanel(GetTransform(), 0);
+    if (IdealUIManager* hud = IdealUIManager::instance.Get())
+        hud->OfferReward(RewardRoute::Building, "BuildingUnlockWithRv", hud->unlockInfo, GetTransform(), 0);
 }
 
 void CharacterMovementManager::LeavePurchasePad(UnlockingManager* building) {
@@ -201,12 +196,7 @@ void CharacterMovementManager::LeavePurchasePad(UnlockingManager* building) {
     if (hud) hud->DisablePlayerInteractionIndicator();
     if (building) building->playerInteracting = false;
     interactionEnumRef.Stop(*this);
-    if (!hud) return;
-    hud->isBuildingReward = false;
-    hud->rewardPosition.clear();
-    Show(hud->unlockInfo, false);
-    Show(hud->moneyInfo, false);
-    hud->DisableRewardPanel();
+    if (hud) hud->WithdrawReward(RewardRoute::Building);
 }
 
 void CharacterMovementManager::EnterPickUp(RawMaterialProductionManager* building) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "base/character_movement_manager.h"
 #include "base/ideal_tutorial_manager_v2.h"
@@ -43,6 +45,12 @@ Vector3 OnScreen(Vector3 world) {
     if (!camera) return world;
     const Vector3 screen = camera->WorldToScreen(world);
     return {screen.x, screen.y, 0};
+}
+
+// The seconds since the stamp, or since `start` while there is none.
+int64_t SecondsSince(const TimerStamp& stamp, const DateTime& start) {
+    if (const std::optional<int64_t> seconds = stamp.SecondsSince()) return *seconds;
+    return static_cast<int64_t>(std::floor(Clock::Now().SecondsSince(start)));
 }
 
 void LogVisit(const char* event) {
@@ -107,11 +115,9 @@ Routine IdealUIManager::ShowIntertisitial() {
     const TimerStamp stamp = TimerStamp::Dated(kMetaInterKey);
     // Without a stamp the 60 s count from now.
     const DateTime start = Clock::Now();
-    const auto elapsed = [stamp, start]() -> int64_t {
-        if (const auto seconds = stamp.SecondsSince()) return *seconds;
-        return static_cast<int64_t>(std::floor(Clock::Now().SecondsSince(start)));
-    };
-    co_await WaitUntil([elapsed] { return elapsed() >= kInterstitialGapSeconds; });
+    do {
+        co_await NextFrame();
+    } while (SecondsSince(stamp, start) < kInterstitialGapSeconds);
     BreadcrumbsHandler::Leave("UICtr:: MetaInterstitials: Show Inter - location = MidMeta");
     const Ref<IdealUIManager> self(this);
     const bool shown = Sdk::ShowInterstitial("MidMeta", [self, scene] {
@@ -246,6 +252,26 @@ void IdealUIManager::DisableRewardPanel() {
     Show(moneyInfo, false);
     Show(unlockInfo, false);
     Show(analyzerRequestText, false);
+}
+
+void IdealUIManager::SetRoute(RewardRoute route, bool offered) {
+    if (route == RewardRoute::Briefcase) isBriefcaseReward = offered;
+    if (route == RewardRoute::Building) isBuildingReward = offered;
+}
+
+void IdealUIManager::OfferReward(RewardRoute route, std::string placement, const Ref<GameObject>& caption,
+                                 const Transform& anchor, int value) {
+    SetRoute(route, true);
+    rewardPosition = std::move(placement);
+    for (const Ref<GameObject>& other : {moneyInfo, unlockInfo, analyzerRequestText})
+        Show(other, other == caption);
+    EnableRewardPanel(anchor, value);
+}
+
+void IdealUIManager::WithdrawReward(RewardRoute route) {
+    SetRoute(route, false);
+    rewardPosition.clear();
+    DisableRewardPanel();
 }
 
 void IdealUIManager::ChangedButtonColor(Button& button) {

@@ -24,6 +24,9 @@ namespace drillmoor {
 
 class CharacterMovementManager;
 
+// Which list a watched video of an offer runs: the briefcase's, the building unlock's or the plain one.
+enum class RewardRoute { Plain, Briefcase, Building };
+
 class IdealUIManager : public Behaviour {
   public:
     static inline Ref<IdealUIManager> instance;
@@ -130,6 +133,12 @@ class IdealUIManager : public Behaviour {
     // Shows the offer 500 pixels above where `spawnTrans` shows on screen.
     void EnableRewardPanel(const Transform& spawnTrans, int value);
     void DisableRewardPanel();
+    // An offer through the reward panel: its routing flag and placement set, its one caption shown (the
+    // others hidden), the panel over `anchor` showing `value`.
+    void OfferReward(RewardRoute route, std::string placement, const Ref<GameObject>& caption,
+                     const Transform& anchor, int value);
+    // The offer walked away from: its flag cleared, no placement, the panel and its captions hidden.
+    void WithdrawReward(RewardRoute route);
     // Green sprites while a rewarded video is ready, grey otherwise.
     void ChangedButtonColor(Button& button);
     // The mid-visit interstitial loop: one "MidMeta" advert 60 s after the last one (or the entry).
@@ -145,6 +154,7 @@ class IdealUIManager : public Behaviour {
     static std::string LastMissionId();
 
   private:
+    void SetRoute(RewardRoute route, bool offered);
     void OpenBattleMap(bool fireBattleEvent, float delay);
     void StartInterstitialLoop();
     void OnInterstitialClosed(int sceneIndex);

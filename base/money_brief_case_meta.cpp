@@ -4,7 +4,6 @@
 
 #include "base/ideal_ui_manager.h"
 #include "core/coin_economy_manager.h"
-#include "core/scene_objects.h"
 #include "core/time_manager.h"
 #include "platform/log.h"
 #include "platform/settings.h"
@@ -16,14 +15,6 @@ namespace {
 constexpr int kLastRung = 6;
 constexpr size_t kBurst = 80;
 
-void HideOffer(IdealUIManager& hud) {
-    hud.isBriefcaseReward = false;
-    hud.rewardPosition.clear();
-    Show(hud.moneyInfo, false);
-    Show(hud.unlockInfo, false);
-    Show(hud.analyzerRequestText, false);
-    hud.DisableRewardPanel();
-}
 }  // namespace
 
 void MoneyBriefCaseMeta::OnActivated() {
@@ -48,8 +39,7 @@ void MoneyBriefCaseMeta::OnFirstFrame() {
     }
     prices = {750, 1000, 1500, 2000, 2000, 3000, 4000};
     // Not yet due, the briefcase stays away this visit until a collection starts its wait.
-    const std::optional<int64_t> since = LastCollected().SecondsSince();
-    if (!since || static_cast<double>(*since) >= timeToSpawnAfterSec) SpawnBriefcase();
+    if (IsDue()) SpawnBriefcase();
 }
 
 void MoneyBriefCaseMeta::SpawnBriefcase() {
@@ -61,20 +51,15 @@ void MoneyBriefCaseMeta::SpawnBriefcase() {
 void MoneyBriefCaseMeta::OnTriggerBegin(Collider& other) {
     if (!other.Owner().CompareTag("Player") || !spawnBrifCase) return;
     thisRewardIsActive = true;
-    IdealUIManager* hud = IdealUIManager::instance.Get();
-    if (!hud) return;
-    hud->isBriefcaseReward = true;
-    hud->rewardPosition = "MetaBriefcaseMoneyColleacted";
-    Show(hud->moneyInfo, true);
-    Show(hud->unlockInfo, false);
-    Show(hud->analyzerRequestText, false);
-    hud->EnableRewardPanel(GetTransform(), prices[static_cast<size_t>(currentRvValue)]);
+    if (IdealUIManager* hud = IdealUIManager::instance.Get())
+        hud->OfferReward(RewardRoute::Briefcase, "MetaBriefcaseMoneyColleacted", hud->moneyInfo,
+                         GetTransform(), prices[static_cast<size_t>(currentRvValue)]);
 }
 
 void MoneyBriefCaseMeta::OnTriggerEnd(Collider& other) {
     if (!other.Owner().CompareTag("Player")) return;
     thisRewardIsActive = false;
-    if (IdealUIManager::instance) HideOffer(*IdealUIManager::instance);
+    if (IdealUIManager::instance) IdealUIManager::instance->WithdrawReward(RewardRoute::Briefcase);
 }
 
 void MoneyBriefCaseMeta::ColleactReward() {
@@ -92,13 +77,17 @@ void MoneyBriefCaseMeta::ColleactReward() {
     Settings::SetString("Last Rv WatchTime", lastTimeColleacted);
 }
 
+bool MoneyBriefCaseMeta::IsDue() const {
+    const std::optional<int64_t> since = LastCollected().SecondsSince();
+    return !since || static_cast<double>(*since) >= timeToSpawnAfterSec;
+}
+
 Routine MoneyBriefCaseMeta::RespawnWait() {
     if (LastCollected().SecondsSince()) {
         lastTimeColleacted = Settings::GetString(savingNameLastTimeColleacted);
-        co_await WaitUntil([this] {
-            const std::optional<int64_t> since = LastCollected().SecondsSince();
-            return !since || static_cast<double>(*since) >= timeToSpawnAfterSec;
-        });
+        do {
+            co_await NextFrame();
+        } while (!IsDue());
     }
     SpawnBriefcase();
 }

@@ -38,6 +38,7 @@ class MoneyBriefCaseMeta : public Behaviour {
   private:
     TimerStamp LastCollected() const { return TimerStamp::Dated(savingNameLastTimeColleacted); }
     std::string RungKey() const { return savingNameLastTimeColleacted + "CurrentRvvalue"; }
+    bool IsDue() const;
     void SpawnBriefcase();
     Routine RespawnWait();
 

@@ -249,12 +249,41 @@ expect text levelReward "170"
 click claimPlainButton
 wait 2
 )"},
-    {9, R"(# Level 9, a boot shine again: the claim is still offered twice over, taken plainly.
+    {9,
+     R"(# Level 9, a boot shine again, after a visit to the army base: the claim is still offered twice over,
+# taken plainly.
 expect scene 9
 expect key LevelNo 9
 expect key "Coin Count" 3400
 wait 0.5
 expect text dayText "Boot Shine 9"
+# From level 9 the hub's camp button opens the army base. The recruit buys the metal producer, takes its
+# first metal onto the stack and goes back to the drill.
+click campButton
+wait 0.5
+expect scene "Ideals V3"
+expect text coinCount "3400"
+press 540 600
+move 434 706
+wait 2.1
+release 434 706
+wait 2.7
+expect key "Metal Producer 1 Unlocked" 1
+expect key "Coin Count" 3300
+wait 4.5
+expect key "Metal Producer 1 produced items count" 1
+press 540 600
+move 609 733
+wait 1.3
+release 609 733
+wait 0.8
+expect key "Player Stack Info" {"list":[0]}
+expect key "Metal Producer 1 produced items count" 0
+click backButton
+wait 0.5
+expect scene 9
+expect text coinCount "3300"
+wait 0.5
 click tapToStartUi
 wait 1
 expect text tutorialText "Tap DONE when your boots shine"
@@ -271,7 +300,7 @@ wait 2
 expect scene 10
 expect key LevelNo 10
 expect key CurrentDay 10
-expect key "Coin Count" 3580
+expect key "Coin Count" 3480
 expect text chapterNumberText "CHAPTER 2"
 expect text chapterTextAlwaysDisplay "CHAPTER 2"
 expect text dayText "Kit Layout 10"
@@ -291,7 +320,7 @@ wait 2
 expect scene 11
 expect key LevelNo 11
 expect key CurrentDay 11
-expect key "Coin Count" 3770
+expect key "Coin Count" 3670
 )"},
 }};
 

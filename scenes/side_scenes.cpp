@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "scenes/base_scene.h"
 #include "scenes/ui_builder.h"
 
 namespace drillmoor {
@@ -25,8 +26,8 @@ void BuildStandIn(const std::string& title) {
 }  // namespace
 
 void AddSideScenes(BuildList& builds) {
+    AddBaseScene(builds);
     const std::pair<const char*, const char*> scenes[] = {
-        {"Ideals V3", "ARMY BASE"},
         {"Store 2", "STORE"},
         {"Gun Store", "GUN STORE"},
     };

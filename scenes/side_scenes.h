@@ -1,6 +1,7 @@
 #pragma once
-// Stand-ins for the side scenes the hub opens by name ("Ideals V3", "Store 2", "Gun Store"): a title and a
-// back button that returns to the campaign level the player is on. "Training Ground" is a scene of its own.
+// The side scenes the hub opens by name: the base ("Ideals V3", scenes/base_scene.h), and stand-ins for
+// "Store 2" and "Gun Store": a title and a back button that returns to the campaign level the player is on.
+// "Training Ground" is a scene of its own.
 
 #include "platform/engine.h"
 
@@ -13,7 +14,7 @@ class ReturnToCampaign : public engine::Behaviour {
     void Back();
 };
 
-// Adds the stand-ins, after the indexed scenes.
+// Adds the base and the stand-ins, in that order, after the indexed scenes.
 void AddSideScenes(engine::BuildList& builds);
 
 }  // namespace drillmoor

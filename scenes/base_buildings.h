@@ -1,0 +1,50 @@
+#pragma once
+// The parts every purchasable thing of the base is made of, and those a production building adds.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/base_types.h"
+#include "base/raw_material_production_manager.h"
+#include "base/unlocking_manager.h"
+#include "platform/engine.h"
+
+namespace drillmoor {
+
+struct PurchasePlan {
+    const char* prefix = "";  // the item prefix, also the name of the thing's object
+    engine::Vector3 at{};
+    engine::Vector3 pad{};  // the purchase pad
+    int cost = 0;
+    int index = 0;
+    const char* description = "";
+    int level = 0;  // the "LevelNo" gate
+    int day = 0;    // the daily-reward gate
+};
+
+// A thing of type T under an object named by its prefix: the thing itself (visualProp, with three looks of
+// the camp upgrade), the pad with its price, the fly-out's target and the signs, and the info panel.
+template <class T>
+T& BuildPurchasable(const PurchasePlan& plan);
+
+struct InputPlan {
+    RawMaterialType type = RawMaterialType::Helmet;
+    engine::Vector3 at{};  // where its stock lies
+    int need = 1;
+    int capacity = 0;
+};
+
+struct ProductionPlan {
+    RawMaterialType product = RawMaterialType::Helmet;
+    engine::Vector3 pile{};  // the pick-up point
+    uint32_t interval = 0;
+    uint32_t capacity = 0;
+    std::vector<InputPlan> inputs{};
+    engine::Vector3 stocking{};  // the stocking area, for a building with inputs
+};
+
+// The pile, its pick-up area and timer, the production timer and the inputs with their stocks.
+void FitProduction(RawMaterialProductionManager& building, const ProductionPlan& plan);
+
+}  // namespace drillmoor
