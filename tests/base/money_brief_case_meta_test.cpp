@@ -52,6 +52,7 @@ TEST_F(MoneyBriefCaseMetaTest, PayoutsClimbTheLadderAndStayAtTheTop) {
     SetClock(2026, 3, 2, 10, 0, 0);
     Settings::SetInt("Coin Count", 0);
     StartBriefcase();
+    briefcase->timeToSpawnAfterSec = 10;  // the ladder is the same whatever the wait
     std::vector<int> paid;
     for (int k = 0; k < 8; ++k) {
         ASSERT_TRUE(briefcase->spawnBrifCase) << "collection " << k;
@@ -59,7 +60,7 @@ TEST_F(MoneyBriefCaseMetaTest, PayoutsClimbTheLadderAndStayAtTheTop) {
         Collect();
         paid.push_back(Settings::GetInt("Coin Count") - before);
         Leave();
-        StepSeconds(600.1);
+        StepSeconds(10.1);
     }
     EXPECT_EQ(paid, (std::vector<int>{750, 1000, 1500, 2000, 2000, 3000, 4000, 4000}));
     EXPECT_EQ(Settings::GetInt(std::string(kKey) + "CurrentRvvalue"), 6);
