@@ -34,6 +34,11 @@ void TroopSpawner(BaseScene& base) {
     spawner.spawnTimerFillImage = Prop("spawnTimerFillImage", {-10, 3, 12}, &timer).Add<Image>();
     spawner.spawnIcon = Prop("spawnIcon", {-10, 3, 12}, &timer).Add<Image>();
     base.buildings.push_back(&spawner);
+    // The block's layout check: a copy of the troop on every place.
+    UiBuilder ui;
+    GameObject& check = ui.Press("checkTroopsButton", {140, 180, 220, 100});
+    ui.Label("checkTroopsCaption", {140, 180, 200, 70}, "CHECK BLOCK", &check);
+    OnClick(check, &spawner, &UnitProducingItem::SpawnCheckTroops);
 }
 
 // The headquarters stands from the start; its two controls set the camp's upgrade level, and every building

@@ -208,6 +208,16 @@ TEST_F(RawMaterialProductionManagerTest, SavedCountsTheBuildingCannotHoldAreRead
     EXPECT_EQ(LogLines().size(), 3u);
 }
 
+TEST_F(RawMaterialProductionManagerTest, AProductionIntervalOf0IsLoggedAndMakesNothing) {
+    StartWith(kProducer, [](RawMaterialProductionManager& b) { b.productionInterval = 0; });
+    StepSeconds(2);
+    EXPECT_EQ(Pile(), 0u);
+    EXPECT_FALSE(building->productionEnumRef.IsRunning());
+    ASSERT_EQ(LogLines().size(), 1u);
+    EXPECT_TRUE(LogLines()[0].starts_with("Error: RawMaterialProductionManager \"Metal Producer 1\""))
+        << LogLines()[0];
+}
+
 TEST_F(RawMaterialProductionManagerTest, TakingUnitsTakesAtMostWhatTheStocksHold) {
     StartWith(Factory(2, 6));
     for (int k = 0; k < 5; ++k) Stock(0);

@@ -10,6 +10,7 @@
 #include "base/character_movement_manager.h"
 #include "base/ideal_ui_manager.h"
 #include "base/raw_material_production_manager.h"
+#include "base/unit_producing_item.h"
 #include "tests/scenes/campaign_run.h"
 
 namespace drillmoor::testing {
@@ -147,6 +148,26 @@ TEST(BaseSceneTest, TheStackComesBackOnTheAvatarsBack) {
     ASSERT_EQ(avatar.collectedItems.size(), 2u);
     EXPECT_EQ(avatar.collectedItems[0]->GetTransform().Parent(), avatar.stackingStartPos.Get());
     EXPECT_EQ(avatar.GetLastCollectionItemType(), RawMaterialType::Helmet);
+}
+
+TEST(BaseSceneTest, TheTroopSpawnerCallsUpATroopEveryTwentySecondsAndItsCheckFillsTheBlock) {
+    TempDataFolder folder;
+    CampaignRun run(folder.Path());
+    // Bought 25 s before the base opens: one troop stands, the next is half way.
+    ExpectPassed(run.Open(IntoTheBase("2026-03-02 10:00:00",
+                                      "set int \"Troop Camp 1 Unlocked\" 1\n"
+                                      "set string \"Troop Camp 1 Building Unlock Time\" \"09:59:38\"\n"
+                                      "set string \"Troop Camp 1 Building Unlock Date\" \"02-03-2026\"\n")));
+    const UnitProducingItem* spawner = nullptr;
+    for (GameObject* object : Runtime::Current().Objects())
+        if (object->name == "Troop Camp 1") spawner = object->Get<UnitProducingItem>();
+    ASSERT_TRUE(spawner);
+    EXPECT_EQ(spawner->spawnedTroops.size(), 1u);
+    ExpectPassed(run.Continue("wait 15\n"));
+    EXPECT_EQ(spawner->spawnedTroops.size(), 2u);
+    ExpectPassed(run.Continue("click checkTroopsButton\n"));
+    EXPECT_EQ(spawner->troopFormationPos->ChildCount(), 2 + 6);
+    EXPECT_EQ(spawner->spawnedTroops.size(), 2u);
 }
 
 TEST(BaseSceneTest, ProductionCatchesUpOnTheTimeTheAppWasClosed) {
