@@ -114,6 +114,17 @@ TEST_F(IdealUIManagerTest, AVisitStartsOnceAcrossReloadsAndEndsAtBack) {
     EXPECT_EQ(Count("analytics", "event enterIdleGame lastMissionID=5"), 2);
 }
 
+TEST_F(IdealUIManagerTest, ASecondHudGoesAndStartsNoVisit) {
+    StartHud();
+    const Ref<IdealUIManager> second(GameObject::Create("second")->Add<IdealUIManager>());
+    StepFrames(1);
+    EXPECT_EQ(IdealUIManager::instance.Get(), hud);
+    EXPECT_FALSE(second);
+    const std::vector<std::string> breadcrumbs = Breadcrumbs();
+    EXPECT_EQ(
+        std::count(breadcrumbs.begin(), breadcrumbs.end(), "QZ_DEBUG:: IdealUIManager: LoadedIdleScene"), 1);
+}
+
 TEST_F(IdealUIManagerTest, TheBattleAndMapButtonsNeverShowTogether) {
     struct Case {
         bool mapTutorialDone;
