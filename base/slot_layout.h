@@ -1,7 +1,7 @@
 #pragma once
 // Where item k of a pile, a stock or a cash pile lies. With n anchors (the base point's children) it sits on
-// anchor k mod n, floor(k / n) layers above the base point's height; without anchors the items either stack up
-// on the base point (a production pile) or all lie on the base point itself (a stock, a cash pile).
+// anchor k mod n, floor(k / n) layers above the base point's height; without anchors the items either stack
+// up on the base point (a production pile) or all lie on the base point itself (a stock, a cash pile).
 
 #include <cstddef>
 
