@@ -5,6 +5,11 @@
 
 namespace engine {
 
+uint32_t detail::NewComponentTypeId() {
+    static uint32_t last = 0;
+    return ++last;
+}
+
 Transform& Component::GetTransform() const {
     return owner_->GetTransform();
 }

@@ -4,8 +4,9 @@
 
 namespace engine {
 
-GameObject::GameObject() {
+GameObject::GameObject() : Object(Kind::GameObject) {
     auto transform = std::make_unique<Transform>();
+    transform->typeId_ = detail::ComponentTypeId<Transform>();
     transform_ = transform.get();
     transform_->owner_ = this;
     components_.push_back(std::move(transform));

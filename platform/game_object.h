@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/component.h"
@@ -37,6 +38,9 @@ class GameObject : public Object {
     T* Add() {
         auto component = std::make_unique<T>();
         T* raw = component.get();
+        raw->Component::typeId_ = detail::ComponentTypeId<T>();
+        if constexpr (std::is_base_of_v<Behaviour, T>)
+            raw->Behaviour::frameHooks_ = detail::FrameHooksOf<T>();
         Attach(std::move(component));
         return raw;
     }
@@ -44,14 +48,14 @@ class GameObject : public Object {
     template <class T>
     T* Get() const {
         for (const auto& c : components_)
-            if (auto* found = dynamic_cast<T*>(c.get())) return found;
+            if (T* found = c->AsKnownType<T>()) return found;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetAll() const {
         std::vector<T*> found;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            if (T* t = c->AsKnownType<T>()) found.push_back(t);
         return found;
     }
     // This object first, then its descendants depth-first; inactive objects only when asked.
@@ -103,6 +107,7 @@ class GameObject : public Object {
 
     std::vector<std::unique_ptr<Component>> components_;  // the transform first
     Transform* transform_ = nullptr;
+    uint32_t listPlace_ = detail::kNotListed;  // in the runtime's objects
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool persistent_ = false;

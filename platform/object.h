@@ -14,7 +14,7 @@ namespace engine {
 
 class Object {
   public:
-    Object();
+    Object() : Object(Kind::Other) {}
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -24,12 +24,19 @@ class Object {
     // True from Destroy() on (the object still exists until the end of the frame).
     bool IsDestroyPending() const { return destroyPending_; }
 
+  protected:
+    // What the platform needs to tell apart without a cast on its hot paths.
+    enum class Kind : uint8_t { Other, GameObject, Component, Transform, Behaviour };
+    explicit Object(Kind kind);
+
   private:
     template <class T>
     friend class Ref;
     friend class Runtime;
+    friend class TweenSystem;
 
     uint64_t id_;
+    Kind kind_;
     bool destroyPending_ = false;
     // Expires when the object is deleted; every Ref watches it.
     std::shared_ptr<void> alive_;

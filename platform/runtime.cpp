@@ -83,7 +83,7 @@ Runtime::~Runtime() {
     // Everything goes, persistent objects too, so no slot or reference outlives the runtime.
     TearDown(/*keepPersistent=*/false);
     tasks_.clear();
-    objects_.clear();
+    objects_.Clear();
     settings_.Close();  // while this runtime still takes the log
     if (g_current == this) g_current = previous_;
 }
@@ -141,13 +141,14 @@ void Runtime::RunFrame() {
     input_.BeginFrame();
     ui_.Update(input_);
     RunFixedSteps();
-    RunFramePass();
+    RunFirstFrames();
+    RunHook(frameHooks_, &Behaviour::OnFrame);
     navigation_.Advance(Delta());
     animators_.Advance(scaledNow_);
     RunTimers();
     RunPredicateWaits();
     tweens_.Advance(scaledDeltaMicros_, deltaMicros_);
-    ForEachActive([](Behaviour& b) { b.OnLateFrame(); });
+    RunHook(lateFrameHooks_, &Behaviour::OnLateFrame);
     RunEndOfFrame();
     ProcessDestructions();
     if (requestedScene_) {
@@ -171,13 +172,14 @@ void Runtime::SetTimeScale(float scale) {
     if (scale != clock_.scale) clock_ = {unscaledNow_, scaledNow_, scale, clock_.epoch + 1};
 }
 
-template <class Hook>
-void Runtime::ForEachActive(Hook hook) {
-    // Index loop: components created during the pass are appended and must not invalidate it.
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
+template <uint32_t Behaviour::*Place>
+void Runtime::RunHook(HookList<Place>& list, void (Behaviour::*hook)()) {
+    // Index loop: components created during the pass are appended and must not invalidate it (they have
+    // their first frame still to come, so they wait for the next frame).
+    for (size_t i = 0; i < list.Size(); ++i) {
+        Behaviour* b = list.Get(i);
         // A component whose Destroy is pending still has this frame: it goes at the end of it.
-        if (b && b->activated_ && b->firstFrameDone_) hook(*b);
+        if (b && b->activated_ && b->firstFrameDone_) (b->*hook)();
     }
 }
 
@@ -186,21 +188,34 @@ void Runtime::RunFixedSteps() {
     while (fixedAccumulator_ >= kFixedStepMicros) {
         fixedAccumulator_ -= kFixedStepMicros;
         inFixedStep_ = true;
-        ForEachActive([](Behaviour& b) { b.OnFixedStep(); });
+        RunHook(fixedStepHooks_, &Behaviour::OnFixedStep);
         physics_.Step();
         inFixedStep_ = false;
     }
 }
 
-void Runtime::RunFramePass() {
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->activated_ && !b->firstFrameDone_) {
+void Runtime::RunFirstFrames() {
+    // In creation order. One that comes up during the pass has its first frame in it if the pass has not
+    // gone past its place yet, else in the next frame.
+    uint64_t reached = 0;
+    for (;;) {
+        firstFrameBatch_.clear();
+        for (size_t i = 0; i < awaitingFirstFrame_.Size(); ++i)
+            if (Behaviour* b = awaitingFirstFrame_.Get(i); b && b->Id() > reached)
+                firstFrameBatch_.push_back(b);
+        if (firstFrameBatch_.empty()) break;
+        std::sort(firstFrameBatch_.begin(), firstFrameBatch_.end(),
+                  [](const Behaviour* a, const Behaviour* b) { return a->Id() < b->Id(); });
+        for (Behaviour* b : firstFrameBatch_) {
+            awaitingFirstFrame_.Remove(*b);
+            reached = b->Id();
+            // Gone down again meanwhile: it comes back to the list when it comes up.
+            if (!b->activated_ || b->firstFrameDone_) continue;
             b->firstFrameDone_ = true;
-            b->OnFirstFrame();
+            if (b->frameHooks_ & detail::kFirstFrameHook) b->OnFirstFrame();
         }
     }
-    ForEachActive([](Behaviour& b) { b.OnFrame(); });
+    awaitingFirstFrame_.Sweep();
 }
 
 // ---------------------------------------------------------------------------------------------- objects
@@ -209,7 +224,7 @@ GameObject* Runtime::CreateObject(std::string name, GameObject* parent) {
     auto object = std::make_unique<GameObject>();
     GameObject* raw = object.get();
     raw->name = std::move(name);
-    objects_.push_back(std::move(object));
+    objects_.Add(std::move(object));
     if (parent) {
         raw->GetTransform().SetParent(&parent->GetTransform(), false);
     }
@@ -218,15 +233,15 @@ GameObject* Runtime::CreateObject(std::string name, GameObject* parent) {
 
 std::vector<GameObject*> Runtime::Objects() const {
     std::vector<GameObject*> all;
-    all.reserve(objects_.size());
-    for (const auto& go : objects_)
-        if (go) all.push_back(go.get());
+    all.reserve(objects_.Size());
+    for (size_t i = 0; i < objects_.Size(); ++i)
+        if (GameObject* go = objects_.Get(i)) all.push_back(go);
     return all;
 }
 
 GameObject* Runtime::FindObject(std::string_view name) const {
-    for (const auto& go : objects_)
-        if (go->name == name && go->IsActive()) return go.get();
+    for (size_t i = 0; i < objects_.Size(); ++i)
+        if (GameObject* go = objects_.Get(i); go && go->name == name && go->IsActive()) return go;
     return nullptr;
 }
 
@@ -234,9 +249,12 @@ void Runtime::AttachComponent(GameObject& owner, std::unique_ptr<Component> comp
     Component* raw = component.get();
     raw->owner_ = &owner;
     owner.components_.push_back(std::move(component));
-    auto* behaviour = dynamic_cast<Behaviour*>(raw);
-    if (!behaviour) return;
-    behaviours_.push_back(behaviour);
+    if (raw->kind_ != Object::Kind::Behaviour) return;
+    auto* behaviour = static_cast<Behaviour*>(raw);
+    behaviours_.Add(behaviour);
+    if (behaviour->frameHooks_ & detail::kFrameHook) frameHooks_.Add(behaviour);
+    if (behaviour->frameHooks_ & detail::kLateFrameHook) lateFrameHooks_.Add(behaviour);
+    if (behaviour->frameHooks_ & detail::kFixedStepHook) fixedStepHooks_.Add(behaviour);
     if (building_) {
         building_->push_back(behaviour);
         return;
@@ -256,6 +274,7 @@ void Runtime::SyncBehaviour(Behaviour& b) {
     const bool wanted = b.Owner().IsActive() && b.enabled_ && b.created_ && !b.IsDestroyPending();
     if (wanted && !b.activated_) {
         b.activated_ = true;
+        if (!b.firstFrameDone_ && b.firstFramePlace_ == detail::kNotListed) awaitingFirstFrame_.Add(&b);
         b.OnActivated();
     } else if (!wanted && b.activated_) {
         b.activated_ = false;
@@ -284,7 +303,7 @@ void Runtime::RefreshActivation(GameObject& root) {
     for (GameObject* go : subtree) {
         std::vector<Behaviour*> behaviours;
         for (const auto& c : go->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.push_back(b);
+            if (c->kind_ == Object::Kind::Behaviour) behaviours.push_back(static_cast<Behaviour*>(c.get()));
         for (Behaviour* b : behaviours) SyncBehaviour(*b);
     }
 }
@@ -333,7 +352,7 @@ GameObject* Runtime::Spawn(const Template& what, Vector3 position, Quaternion ro
 
 void Runtime::Destroy(Object* object, float delaySeconds) {
     if (!object || object->IsDestroyPending()) return;
-    if (dynamic_cast<Transform*>(object)) {
+    if (object->kind_ == Object::Kind::Transform) {
         Log::Error("Destroy: a transform goes with its object; destroy the object instead");
         return;
     }
@@ -362,12 +381,12 @@ void Runtime::ProcessDestructions() {
 }
 
 void Runtime::DestroyNow(Object& object) {
-    if (auto* go = dynamic_cast<GameObject*>(&object)) {
-        DestroyTree(*go);
+    if (object.kind_ == Object::Kind::GameObject) {
+        DestroyTree(static_cast<GameObject&>(object));
         return;
     }
     auto& component = static_cast<Component&>(object);
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) RetireBehaviour(*b);
+    if (object.kind_ == Object::Kind::Behaviour) RetireBehaviour(static_cast<Behaviour&>(component));
     auto& list = component.Owner().components_;
     std::erase_if(list, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
 }
@@ -385,15 +404,10 @@ void Runtime::DestroyTree(GameObject& root) {
     }
     for (GameObject* go : subtree)
         for (const auto& c : go->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) RetireBehaviour(*b);
+            if (c->kind_ == Object::Kind::Behaviour) RetireBehaviour(static_cast<Behaviour&>(*c));
     root.GetTransform().SetParent(nullptr, false);
     for (GameObject* go : subtree) go->components_.clear();  // deleted before the objects they point to
-    for (GameObject* go : subtree) {
-        auto it =
-            std::find_if(objects_.begin(), objects_.end(), [go](const auto& p) { return p.get() == go; });
-        if (it != objects_.end()) it->reset();
-    }
-    listsDirty_ = true;
+    for (GameObject* go : subtree) objects_.Remove(*go);     // deletes it
 }
 
 void Runtime::RetireBehaviour(Behaviour& b) {
@@ -408,16 +422,21 @@ void Runtime::RetireBehaviour(Behaviour& b) {
     // Calls the hooks may have scheduled die with the component too.
     CancelAllCalls(b);
     StopAllRoutines(b);
-    auto it = std::find(behaviours_.begin(), behaviours_.end(), &b);
-    if (it != behaviours_.end()) *it = nullptr;
-    listsDirty_ = true;
+    behaviours_.Remove(b);
+    frameHooks_.Remove(b);
+    lateFrameHooks_.Remove(b);
+    fixedStepHooks_.Remove(b);
+    awaitingFirstFrame_.Remove(b);
 }
 
 void Runtime::CompactLists() {
-    if (!listsDirty_) return;
-    listsDirty_ = false;
-    std::erase(behaviours_, nullptr);
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& p) { return !p; });
+    objects_.Sweep();
+    behaviours_.Sweep();
+    frameHooks_.Sweep();
+    lateFrameHooks_.Sweep();
+    fixedStepHooks_.Sweep();
+    awaitingFirstFrame_.Sweep();
+    ui_.Sweep();
 }
 
 // ---------------------------------------------------------------------------------------------- scenes
@@ -442,9 +461,10 @@ void Runtime::RequestSceneLoad(std::string_view name) {
 void Runtime::TearDown(bool keepPersistent) {
     for (;;) {
         std::vector<Ref<GameObject>> roots;
-        for (const auto& go : objects_)
-            if (go && !go->GetTransform().Parent() && !(keepPersistent && go->persistent_))
-                roots.emplace_back(go.get());
+        for (size_t i = 0; i < objects_.Size(); ++i)
+            if (GameObject* go = objects_.Get(i);
+                go && !go->GetTransform().Parent() && !(keepPersistent && go->persistent_))
+                roots.emplace_back(go);
         if (roots.empty()) return;
         for (const Ref<GameObject>& root : roots)
             if (GameObject* go = root.Get(); go && !go->GetTransform().Parent()) DestroyTree(*go);
@@ -772,8 +792,8 @@ void Runtime::ReportLog(LogType type, std::string_view message, std::string_view
 
 void Runtime::Quit() {
     if (quit_) return;
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
+    for (size_t i = 0; i < behaviours_.Size(); ++i) {
+        Behaviour* b = behaviours_.Get(i);
         if (b && b->Owner().IsActive() && !b->IsDestroyPending()) b->OnAppQuit();
     }
     quit_ = true;
@@ -788,8 +808,8 @@ void Runtime::Kill() {
 
 void Runtime::SetPaused(bool paused) {
     paused_ = paused;
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
+    for (size_t i = 0; i < behaviours_.Size(); ++i) {
+        Behaviour* b = behaviours_.Get(i);
         if (b && b->Owner().IsActive() && !b->IsDestroyPending()) b->OnAppPause(paused);
     }
     if (paused) {
@@ -800,8 +820,8 @@ void Runtime::SetPaused(bool paused) {
 
 void Runtime::SetFocus(bool focused) {
     focused_ = focused;
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
+    for (size_t i = 0; i < behaviours_.Size(); ++i) {
+        Behaviour* b = behaviours_.Get(i);
         if (b && b->Owner().IsActive() && !b->IsDestroyPending()) b->OnAppFocus(focused);
     }
 }

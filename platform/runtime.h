@@ -35,6 +35,7 @@
 #include "platform/app.h"
 #include "platform/audio.h"
 #include "platform/camera_rig.h"
+#include "platform/detail/swept_list.h"
 #include "platform/device_clock.h"
 #include "platform/event.h"
 #include "platform/game_object.h"
@@ -211,12 +212,15 @@ class Runtime {
     // teardown's own hooks may create objects.
     void TearDown(bool keepPersistent);
     void RunFixedSteps();
-    void RunFramePass();
     void RunTimers();
     void RunPredicateWaits();
     void RunEndOfFrame();
-    template <class Hook>
-    void ForEachActive(Hook hook);
+    using BehaviourList = detail::SweptList<Behaviour, &Behaviour::listPlace_>;
+    template <uint32_t Behaviour::*Place>
+    using HookList = detail::SweptList<Behaviour, Place>;
+    template <uint32_t Behaviour::*Place>
+    void RunHook(HookList<Place>& list, void (Behaviour::*hook)());
+    void RunFirstFrames();
     void RunBuild(const std::function<void()>& build);
     void FinishBuild(std::vector<Behaviour*>& created);
     void ProcessDestructions();
@@ -257,9 +261,16 @@ class Runtime {
     bool inFixedStep_ = false;
     int targetFrameRate_ = -1;
 
-    std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Behaviour*> behaviours_;  // creation order; null where one was destroyed until compaction
-    bool listsDirty_ = false;
+    // Creation order. A destroyed one leaves its place at once; the places are swept at the end of the frame.
+    detail::SweptList<GameObject, &GameObject::listPlace_, std::unique_ptr<GameObject>> objects_;
+    BehaviourList behaviours_;
+    // The behaviours whose class has the hook, in creation order.
+    HookList<&Behaviour::framePlace_> frameHooks_;
+    HookList<&Behaviour::lateFramePlace_> lateFrameHooks_;
+    HookList<&Behaviour::fixedStepPlace_> fixedStepHooks_;
+    // Active behaviours that have not had their first frame yet.
+    HookList<&Behaviour::firstFramePlace_> awaitingFirstFrame_;
+    std::vector<Behaviour*> firstFrameBatch_;
     std::vector<Behaviour*>* building_ = nullptr;  // components created by the build under way
     std::vector<Ref<Object>> pendingDestroy_;
 

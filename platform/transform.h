@@ -11,6 +11,8 @@ namespace engine {
 
 class Transform : public Component {
   public:
+    Transform() : Component(Kind::Transform) {}
+
     Transform* Parent() const { return parent_; }
     // Moves this object under `parent` (nullptr: to the scene root), keeping its world pose unless told not
     // to.

@@ -292,10 +292,10 @@ Tween TweenSystem::Add(std::unique_ptr<Track> track, float seconds, Object* targ
     if (target) {
         r.target = Ref<Object>(target);
         r.hasTarget = true;
-        if (auto* object = dynamic_cast<const GameObject*>(target))
-            r.targetObject = object;
-        else if (auto* component = dynamic_cast<const Component*>(target))
-            r.targetObject = &component->Owner();
+        if (target->kind_ == Object::Kind::GameObject)
+            r.targetObject = static_cast<const GameObject*>(target);
+        else if (target->kind_ != Object::Kind::Other)
+            r.targetObject = &static_cast<const Component*>(target)->Owner();
     }
     ApplyAtOnceIfInstant(r);
     return HandleOf(index);

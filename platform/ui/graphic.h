@@ -14,6 +14,10 @@ class Graphic : public Behaviour {
 
     void OnActivated() override;
     void OnDeactivated() override;
+
+  private:
+    friend class UiEventSystem;
+    uint32_t uiPlace_ = detail::kNotListed;
 };
 
 }  // namespace engine

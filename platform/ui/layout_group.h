@@ -26,7 +26,9 @@ class LayoutGroup : public Behaviour {
     explicit LayoutGroup(bool horizontal) : horizontal_(horizontal) {}
 
   private:
+    friend class UiEventSystem;
     bool horizontal_;
+    uint32_t uiPlace_ = detail::kNotListed;
 };
 
 class HorizontalLayout : public LayoutGroup {

@@ -29,8 +29,10 @@ std::vector<uint64_t> DrawPath(const GameObject& object) {
 // ---------------------------------------------------------------------------------------------- the frame
 
 void UiEventSystem::Update(const InputSystem& input) {
-    for (UiRect* rect : rects_) rect->Sync();
-    for (LayoutGroup* layout : layouts_) layout->Apply();
+    for (size_t i = 0; i < rects_.Size(); ++i)
+        if (UiRect* rect = rects_.Get(i)) rect->Sync();
+    for (size_t i = 0; i < layouts_.Size(); ++i)
+        if (LayoutGroup* layout = layouts_.Get(i)) layout->Apply();
 
     if (!input.Touches().empty()) {
         for (const Touch& touch : input.Touches()) {
@@ -105,7 +107,9 @@ Selectable* UiEventSystem::TakePress(int pointerId) {
 
 std::vector<UiHit> UiEventSystem::Raycast(Vector2 screenPoint) const {
     std::vector<std::pair<std::vector<uint64_t>, UiHit>> found;
-    for (Graphic* graphic : graphics_) {
+    for (size_t i = 0; i < graphics_.Size(); ++i) {
+        Graphic* graphic = graphics_.Get(i);
+        if (!graphic) continue;
         GameObject& object = graphic->Owner();
         UiRect* rect = object.Get<UiRect>();
         if (!graphic->raycastTarget || !rect || !rect->Contains(screenPoint)) continue;
@@ -148,14 +152,10 @@ std::optional<Vector2> UiEventSystem::ScreenCenterOf(std::string_view objectName
     return rect->ScreenCenter();
 }
 
-void UiEventSystem::Remove(UiRect& rect) {
-    std::erase(rects_, &rect);
-}
-void UiEventSystem::Remove(Graphic& graphic) {
-    std::erase(graphics_, &graphic);
-}
-void UiEventSystem::Remove(LayoutGroup& layout) {
-    std::erase(layouts_, &layout);
+void UiEventSystem::Sweep() {
+    rects_.Sweep();
+    graphics_.Sweep();
+    layouts_.Sweep();
 }
 
 // ---------------------------------------------------------------------------------------------- facade

@@ -12,18 +12,19 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/detail/swept_list.h"
 #include "platform/game_object.h"
 #include "platform/math.h"
 #include "platform/object.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/ui_rect.h"
 
 namespace engine {
 
-class Graphic;
 class InputSystem;
-class LayoutGroup;
 class Selectable;
 class TextField;
-class UiRect;
 
 struct UiHit {
     GameObject* object = nullptr;
@@ -51,13 +52,15 @@ class UiEventSystem {
     // at).
     std::optional<Vector2> ScreenCenterOf(std::string_view objectName) const;
 
-    // Registration, by the components themselves while they are active and enabled.
-    void Add(UiRect& rect) { rects_.push_back(&rect); }
-    void Remove(UiRect& rect);
-    void Add(Graphic& graphic) { graphics_.push_back(&graphic); }
-    void Remove(Graphic& graphic);
-    void Add(LayoutGroup& layout) { layouts_.push_back(&layout); }
-    void Remove(LayoutGroup& layout);
+    // Registration, by the components themselves while they are active and enabled. Leaving costs the same
+    // however many there are: the lists are swept at the end of the frame.
+    void Add(UiRect& rect) { rects_.Add(&rect); }
+    void Remove(UiRect& rect) { rects_.Remove(rect); }
+    void Add(Graphic& graphic) { graphics_.Add(&graphic); }
+    void Remove(Graphic& graphic) { graphics_.Remove(graphic); }
+    void Add(LayoutGroup& layout) { layouts_.Add(&layout); }
+    void Remove(LayoutGroup& layout) { layouts_.Remove(layout); }
+    void Sweep();
 
   private:
     struct Press {
@@ -75,9 +78,9 @@ class UiEventSystem {
     // Removes the pointer's press and gives what it held down, if that still exists.
     Selectable* TakePress(int pointerId);
 
-    std::vector<UiRect*> rects_;
-    std::vector<Graphic*> graphics_;
-    std::vector<LayoutGroup*> layouts_;
+    detail::SweptList<UiRect, &UiRect::uiPlace_> rects_;
+    detail::SweptList<Graphic, &Graphic::uiPlace_> graphics_;
+    detail::SweptList<LayoutGroup, &LayoutGroup::uiPlace_> layouts_;
     std::vector<Press> presses_;
     Ref<GameObject> selected_;
     Ref<TextField> focused_;

@@ -53,6 +53,9 @@ class UiRect : public Behaviour {
     void OnDeactivated() override;
 
   private:
+    friend class UiEventSystem;
+    uint32_t uiPlace_ = detail::kNotListed;
+
     // The UiRect of the parent object, or nullptr for a root (laid out on the screen).
     UiRect* ParentRect() const;
     Vector2 ParentSize() const;

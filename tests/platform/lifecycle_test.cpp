@@ -53,6 +53,86 @@ TEST_F(LifecycleTest, HooksRunInTheirOrderOverALife) {
                                                  "a.frame", "a.late", "a.deactivated", "a.destroyed"}));
 }
 
+// Per-frame hooks reached in every way a class can come by them.
+class Marker : public Behaviour {
+  protected:
+    void Mark(const char* hook) { g_calls.push_back(Owner().name + "." + hook); }
+};
+class FramesThroughItsBase : public Marker {
+  public:
+    void OnFrame() override { Mark("frame"); }
+};
+class InheritsItsFrames : public FramesThroughItsBase {};
+class HidesItsLateFrame : public Marker {
+  private:
+    void OnLateFrame() override { Mark("late"); }
+};
+class StepsOnly : public Marker {
+  public:
+    void OnFixedStep() override { Mark("fixed"); }
+};
+class FirstFrameOnly : public Marker {
+  public:
+    void OnFirstFrame() override { Mark("first"); }
+};
+
+TEST_F(LifecycleTest, EveryClassGetsThePerFrameHooksItHasAndNoOthers) {
+    StartScene([] {
+        GameObject::Create("inherited")->Add<InheritsItsFrames>();
+        GameObject::Create("private")->Add<HidesItsLateFrame>();
+        GameObject::Create("steps")->Add<StepsOnly>();
+        GameObject::Create("first")->Add<FirstFrameOnly>();
+    });
+    StepFrames(2);  // the fixed step comes in the second frame
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"first.first", "inherited.frame", "private.late",
+                                                 "steps.fixed", "inherited.frame", "private.late"}));
+}
+
+// One thing of each step of the frame, all in the same frame.
+class FrameSteps : public Behaviour {
+  public:
+    void OnFixedStep() override { Note("fixed step"); }
+    void OnFrame() override { Note("frame"); }
+    void OnLateFrame() override { Note("late frame"); }
+    void OnDestroyed() override { Note("destroyed"); }
+    Routine AtTheEnd() {
+        co_await EndOfFrame();
+        Note("end of frame");
+    }
+    static void Note(const char* step) { g_calls.push_back(step); }
+};
+class NewComer : public Behaviour {
+  public:
+    void OnFirstFrame() override { FrameSteps::Note("first frame"); }
+};
+class Loaded : public Behaviour {
+  public:
+    void OnCreated() override { g_calls.push_back("next scene"); }
+};
+
+TEST_F(LifecycleTest, OneFrameRunsItsStepsInOrder) {
+    GameObject* host = nullptr;
+    FrameSteps* steps = nullptr;
+    BuildList builds;
+    builds.AddScene("this", [&] {
+        host = GameObject::Create("host");
+        steps = host->Add<FrameSteps>();
+    });
+    builds.AddScene("next", [] { GameObject::Create("loaded")->Add<Loaded>(); });
+    StartBuilds(std::move(builds));
+    StepFrames(1);  // the second frame has a fixed step
+    g_calls.clear();
+    host->Add<NewComer>();
+    steps->Schedule("Timer", 0, [] { FrameSteps::Note("timer"); });
+    Tween::Float([] { return 0.f; }, [](float) {}, 1, 1).OnUpdate([] { FrameSteps::Note("tween"); });
+    steps->StartRoutine(steps->AtTheEnd());
+    Destroy(host);
+    Scenes::Load("next");
+    StepFrames(1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"fixed step", "first frame", "frame", "timer", "tween",
+                                                 "late frame", "end of frame", "destroyed", "next scene"}));
+}
+
 TEST_F(LifecycleTest, SceneBuildRunsEveryCreatedBeforeAnyActivated) {
     StartScene([&] {
         GameObject::Create("a")->Add<Recorder>();
@@ -215,6 +295,13 @@ TEST_F(LifecycleTest, ComponentLookupFindsClassesAndInterfacesThroughTheHierarch
         hidden->SetActive(false);
     });
     EXPECT_EQ(root->GetInChildren<Shootable>(), leaf->Get<Shootable>());
+    EXPECT_EQ(leaf->Get<Shootable>(), static_cast<Shootable*>(leaf->Get<Target>()))
+        << "the interface's own address";
+    for (int again = 0; again < 2; ++again) {  // what a class is was learnt by the first lookup
+        EXPECT_EQ(leaf->Get<Behaviour>(), leaf->Get<Target>());
+        EXPECT_EQ(leaf->Get<Recorder>(), nullptr);
+        EXPECT_EQ(leaf->GetAll<Component>().size(), 2u) << "the transform and the target";
+    }
     EXPECT_EQ(root->GetAllInChildren<Target>().size(), 1u);
     EXPECT_EQ(root->GetAllInChildren<Target>(true).size(), 2u);
     EXPECT_EQ(leaf->GetInParent<Target>(), leaf->Get<Target>());
