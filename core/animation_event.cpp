@@ -166,7 +166,7 @@ void AnimationEvent::MovePlayerPosition() {
 
 void AnimationEvent::MovePlayerAndPlayAnimation() {
     if (Animator* walker = PlayerAnimator()) walker->Play("Walking");
-    WalkPlayer().SetEase(Ease::Linear).OnComplete([this] { PlayAnimation(); });
+    WalkPlayer().SetEase(Ease::Linear).LinkTo(*this).OnComplete([this] { PlayAnimation(); });
 }
 
 void AnimationEvent::MovePlayerPos() {

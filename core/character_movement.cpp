@@ -38,7 +38,7 @@ void CharacterMovement::MoveToTarget() {
     const std::optional<Vector3> to = TargetPosition();
     if (!to) return;
     if (lookAtTarget) GetTransform().LookAt(*to);
-    Tween::Move(GetTransform(), *to, speed).SetEase(Ease::Linear).OnComplete([this] {
+    Tween::Move(GetTransform(), *to, speed).SetEase(Ease::Linear).LinkTo(*this).OnComplete([this] {
         if (!anim) return;
         if (player) GetTransform().LookAt(player->GetTransform().Position());
         anim->Play("aim idle");
@@ -53,7 +53,7 @@ void CharacterMovement::CallOnMovingEvent() {
 
 void CharacterMovement::MoveToTargetLocalSpace(const std::string& state) {
     const std::optional<Vector3> to = TargetPosition();
-    if (to) MoveLocalTo(*to).OnComplete([this, state] { Play(state); });
+    if (to) MoveLocalTo(*to).LinkTo(*this).OnComplete([this, state] { Play(state); });
 }
 
 void CharacterMovement::MoveToTargetWorldSpace(const std::string& state) {
@@ -72,7 +72,7 @@ void CharacterMovement::MoveAndRotate() {
     const std::optional<Vector3> to = TargetPosition();
     if (!to) return;
     Play("Walk");
-    MoveLocalTo(*to).OnComplete([this] {
+    MoveLocalTo(*to).LinkTo(*this).OnComplete([this] {
         Play("Idle");
         TurnTo(kEndTurn);
     });
@@ -93,7 +93,7 @@ void CharacterMovement::RotatePlayer() {
 
 void CharacterMovement::RotateAndShoot() {
     if (!IsEnabled()) return;
-    TurnTo(kQuickTurn).OnComplete([this] { Play("aim idle"); });
+    TurnTo(kQuickTurn).LinkTo(*this).OnComplete([this] { Play("aim idle"); });
 }
 
 void CharacterMovement::ContinuesShooting() {

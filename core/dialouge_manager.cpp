@@ -65,11 +65,12 @@ void DialougeManager::MoveToTargetPlace() {
     if (anim) anim->Play("Walk");
     Tween::Move(Colonel->GetTransform(), targetPos->Position(), speed)
         .SetEase(Ease::Linear)
+        .LinkTo(*this)
         .OnComplete([this] { ArrivedAtTarget(); });
 }
 
 void DialougeManager::ArrivedAtTarget() {
-    ScaleBubble(1, kBubblePop).OnComplete([this] {
+    ScaleBubble(1, kBubblePop).LinkTo(*this).OnComplete([this] {
         if (endRotation)
             Tween::RotateTo(Colonel->GetTransform(), targetPos->Rotation(), kTurn).SetEase(Ease::Linear);
         AfterArrivalPop();
@@ -94,9 +95,10 @@ void DialougeManager::OpeningPop() {
         ShowLine();
         return;
     }
-    Tween::Scale(chatBubble->GetTransform(), 1, kOpeningPop).SetEase(Ease::OutBounce).OnComplete([this] {
-        ShowLine();
-    });
+    Tween::Scale(chatBubble->GetTransform(), 1, kOpeningPop)
+        .SetEase(Ease::OutBounce)
+        .LinkTo(*this)
+        .OnComplete([this] { ShowLine(); });
 }
 
 std::string DialougeManager::LineText(const Dialouges& block, int line, bool female) const {
@@ -214,6 +216,7 @@ void DialougeManager::StartChoiceTimer() {
     choiceTween = Tween::Fill(*choiceFillImage, 0, timeForChoice)
                       .SetEase(Ease::Linear)
                       .SetDelay(VoiceLength())
+                      .LinkTo(*this)
                       .OnStart([] { UIManager::instance->choiceFilledImage->SetActive(true); })
                       .OnUpdate([this, turnedRed] {
                           if (*turnedRed || choiceFillImage->FillAmount() >= kCountdownRedBelow) return;
@@ -262,6 +265,7 @@ void DialougeManager::WalkOff() {
         Tween::Move(secondCharacter->GetTransform(), secondCharacterEndPosition->Position(),
                     kSecondCharacterWalkOff)
             .SetEase(Ease::Linear)
+            .LinkTo(*this)
             .OnComplete([this] { SecondCharacterArrived(); });
     if (callItOnce) {
         anim->Play("Walk");

@@ -12,6 +12,7 @@ void JetLockingSequeance::MovePlayer() {
     if (playerAnim) playerAnim->Play("Run");
     Tween::Move(playerCharacter->GetTransform(), jetPosition->GetTransform().Position(), runningTime)
         .SetEase(Ease::Linear)
+        .LinkTo(*this)
         .OnComplete([this] {
             if (playerAnim) playerAnim->Play("ClimbingLadder");
             if (!playerCharacter || !ClimbPosition) return;

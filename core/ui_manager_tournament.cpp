@@ -203,6 +203,7 @@ Routine UIManager::DisableRevalScreeen(bool success) {
     }
     Tween::Scale(tournamentRevalScreen->GetTransform(), 0.f, kRevealOut)
         .SetEase(Ease::Linear)
+        .LinkTo(*this)
         .OnComplete([this, success] {
             tournamentRevalScreen->SetActive(false);
             StartRoutine(EnableTournamentLeaderboard(success));
@@ -228,16 +229,19 @@ Routine UIManager::EnableNextButtonDelay(bool success) {
 void UIManager::ShowFailTimePanel() {
     if (!timeFailText) return;
     timeFailText->SetActive(true);
-    Tween::Scale(timeFailText->GetTransform(), 1.f, kFailBannerIn).SetEase(Ease::Linear).OnComplete([this] {
-        Schedule("DisableFailTimePanel", kFailBannerShown, &UIManager::DisableFailTimePanel);
-    });
+    Tween::Scale(timeFailText->GetTransform(), 1.f, kFailBannerIn)
+        .SetEase(Ease::Linear)
+        .LinkTo(*this)
+        .OnComplete(
+            [this] { Schedule("DisableFailTimePanel", kFailBannerShown, &UIManager::DisableFailTimePanel); });
 }
 
 void UIManager::DisableFailTimePanel() {
     if (!timeFailText) return;
-    Tween::Scale(timeFailText->GetTransform(), 0.f, kFailBannerIn).SetEase(Ease::Linear).OnComplete([this] {
-        StartRoutine(EnableTournamentLeaderboard(false));
-    });
+    Tween::Scale(timeFailText->GetTransform(), 0.f, kFailBannerIn)
+        .SetEase(Ease::Linear)
+        .LinkTo(*this)
+        .OnComplete([this] { StartRoutine(EnableTournamentLeaderboard(false)); });
 }
 
 // --- Next and retry

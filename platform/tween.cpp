@@ -227,6 +227,7 @@ struct TweenSystem::Record {
 
     Ref<Object> target;
     bool hasTarget = false;
+    std::vector<Ref<Object>> links;            // objects it dies with besides its target
     const GameObject* targetObject = nullptr;  // the target, or the object of a target component
 
     Ease ease = Ease::OutQuad;
@@ -334,6 +335,8 @@ bool TweenSystem::FinalForward(const Record& r) const {
 
 bool TweenSystem::TargetsAlive(const Record& r) const {
     if (r.hasTarget && !r.target) return false;
+    for (const Ref<Object>& link : r.links)
+        if (!link) return false;
     for (const Step& s : r.steps)
         if (s.tween != kNoParent && !TargetsAlive(*records_[s.tween])) return false;
     return true;
@@ -650,6 +653,11 @@ Tween Tween::Relative() const {
         r->relative = true;
         CurrentSystem()->Reconsider(*r);
     }
+    return *this;
+}
+
+Tween Tween::LinkTo(Object& owner) const {
+    if (TweenSystem::Record* r = TweenSystem::Lookup(*this)) r->links.emplace_back(&owner);
     return *this;
 }
 

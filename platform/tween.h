@@ -14,6 +14,8 @@
 //   completes unless asked to (Kill(true): end value, then OnComplete).
 // - A tween with a target object keeps running while that object is inactive and dies silently (no callback)
 //   once it is destroyed. A tween without one belongs to the application and survives scene loads.
+// - A tween whose callbacks belong to another component than its target's is linked to that component
+//   (LinkTo(*this)): it dies silently with it too, so no callback ever runs after its maker is gone.
 // - Scaled tweens stand still while the time scale is 0; Unscaled() ones go on. (A 0-s tween has no time
 //   left: its callbacks still come at the next update.)
 //
@@ -139,6 +141,10 @@ class Tween {
     Tween Unscaled() const;
     // The end value is the start value plus the given one.
     Tween Relative() const;
+    // Ties the tween to `owner` as well as to its target: once `owner` is destroyed the tween dies
+    // silently, as with its target. Link every tween whose callbacks reach a component (most often the one
+    // making it, `LinkTo(*this)`) that may go before the target does. A tween may have several links.
+    Tween LinkTo(Object& owner) const;
 
     // --- Control
     void Kill(bool complete = false) const;

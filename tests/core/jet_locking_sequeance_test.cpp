@@ -59,6 +59,19 @@ TEST_F(JetLockingSequeanceTest, ThePilotRunsToTheJetThenClimbsItsLadder) {
     ExpectNear(jet->playerCharacter->GetTransform().Position(), {6, 2, 0});
 }
 
+TEST_F(JetLockingSequeanceTest, ASequenceDestroyedDuringTheRunLeavesThePilotWhereHeIs) {
+    Ref<GameObject> pilot = jet->playerCharacter;
+    Ref<Animator> pilotAnim = jet->playerAnim;
+    jet->MovePlayer();
+    StepSeconds(1);
+    Destroy(jet.Get());
+    StepFrames(1);
+    const Vector3 where = pilot->GetTransform().Position();
+    StepSeconds(3);  // past the run's end: its call back into the sequence must not come
+    EXPECT_EQ(pilotAnim->StateName(), "Run");
+    ExpectNear(pilot->GetTransform().Position(), where);
+}
+
 TEST_F(JetLockingSequeanceTest, TheRampReachesTopSpeedAfterTwoSecondsAndHoldsIt) {
     for (const bool custom : {true, false}) {
         SCOPED_TRACE(custom ? "custom follower" : "stock follower");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -375,6 +376,76 @@ TEST_F(TweenTest, TargetTweenRunsWhileItsObjectIsInactiveAndDiesSilentlyWithIt) 
     EXPECT_FALSE(t.IsActive());
     StepFrames(kFramesPerSecond);
     EXPECT_EQ(completions, 0);
+}
+
+// Tweens another object; every callback reads the maker's own members, as a component's callbacks do (a
+// callback run after the maker is gone reads freed memory, which the sanitizer build stops at).
+class TweenMaker : public Behaviour {
+  public:
+    std::vector<std::string>* heard = nullptr;  // outside the maker, to be read once it is gone
+    std::string name = "maker";
+
+    Tween MoveAway(Transform& target, float delay) {
+        return Tween::Move(target, {10, 0, 0}, 1)
+            .SetEase(Ease::Linear)
+            .SetDelay(delay)
+            .OnStart([this] { heard->push_back(name + " start"); })
+            .OnUpdate([this] { heard->push_back(name + " update"); })
+            .OnComplete([this] { heard->push_back(name + " complete"); });
+    }
+};
+
+TEST_F(TweenTest, ALinkedTweenDiesSilentlyWithItsMakerWhileItsTargetStays) {
+    enum class Link { ToTheMaker, ToTheMakersObject, OnAStepOfASequence };
+    struct Case {
+        const char* name;
+        Link link;
+        bool destroyWholeObject;
+        float delay;
+    };
+    const Case cases[] = {
+        {"the maker destroyed", Link::ToTheMaker, false, 0},
+        {"the maker's object destroyed", Link::ToTheMaker, true, 0},
+        {"linked to the object, the object destroyed", Link::ToTheMakersObject, true, 0},
+        {"the maker destroyed during the delay", Link::ToTheMaker, false, 1},
+        {"a linked step: the whole sequence dies", Link::OnAStepOfASequence, false, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> heard;
+        box->SetPosition({0, 0, 0});
+        auto* maker = GameObject::Create("maker")->Add<TweenMaker>();
+        maker->heard = &heard;
+        Tween made = maker->MoveAway(*box, c.delay);
+        Tween played = made;
+        if (c.link == Link::ToTheMaker) made.LinkTo(*maker);
+        if (c.link == Link::ToTheMakersObject) made.LinkTo(maker->Owner());
+        if (c.link == Link::OnAStepOfASequence) {
+            made.LinkTo(*maker);
+            played = Tween::Sequence().Then(Tween::Move(*other, {5, 0, 0}, 2)).With(made);
+        }
+        StepFrames(30);  // half way, or still in the delay
+        if (c.destroyWholeObject)
+            Destroy(&maker->Owner());
+        else
+            Destroy(maker);
+        StepFrames(1);
+        const std::vector<std::string> heardByTheEnd = heard;
+        const Vector3 where = box->Position();
+        StepFrames(3 * kFramesPerSecond);  // well past the end
+        EXPECT_EQ(heard, heardByTheEnd) << c.name << ": no callback once the maker is gone";
+        EXPECT_EQ(box->Position(), where) << c.name << ": the tween stopped where it was";
+        EXPECT_FALSE(played.IsActive()) << c.name;
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), "maker complete"), 0) << c.name;
+    }
+    // Linked to its target's object alone, the same tween runs on to its end.
+    std::vector<std::string> heard;
+    auto* maker = GameObject::Create("maker")->Add<TweenMaker>();
+    maker->heard = &heard;
+    box->SetPosition({0, 0, 0});
+    maker->MoveAway(*box, 0).LinkTo(box->Owner());
+    StepFrames(kFramesPerSecond + 1);
+    EXPECT_EQ(heard.back(), "maker complete");
+    EXPECT_EQ(box->Position(), (Vector3{10, 0, 0}));
 }
 
 TEST_F(TweenTest, TimeScaleSlowsOrFreezesScaledTweensAndNotUnscaledOnes) {
