@@ -96,6 +96,7 @@ class Event {
         std::vector<Handler> snapshot = handlers_;
         for (const Handler& h : snapshot) {
             if (h.ownerKey && !h.owner) continue;
+            detail::RunningIn running(h.ownerKey ? h.owner.Get() : detail::RunningIn::Current());
             h.call(args...);
         }
     }

@@ -3,14 +3,38 @@
 //
 // Every scene object and component is owned by the runtime. Game code never owns them: it keeps a Ref<T>,
 // which reads empty once the object has been destroyed (at the end of the frame of its Destroy, or at a scene
-// load), so a stale reference is tested, never followed.
+// load), so a stale reference is tested, never followed. Following an empty one (`->`, `*`) stops the
+// program in every build, with a message that names the type and the object whose code followed it.
 
 #include <cassert>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 
 namespace engine {
+
+class Object;
+
+namespace detail {
+// The object whose code the platform is running (a component's hook, a delayed call or routine of it, an
+// event handler, a clicked button's calls), for the message of a Ref followed while empty.
+class RunningIn {
+  public:
+    explicit RunningIn(const Object* object) : before_(current_) { current_ = object; }
+    ~RunningIn() { current_ = before_; }
+    RunningIn(const RunningIn&) = delete;
+    RunningIn& operator=(const RunningIn&) = delete;
+    static const Object* Current() { return current_; }
+
+  private:
+    static inline const Object* current_ = nullptr;
+    const Object* before_;
+};
+
+// Says which Ref was followed while empty, and from where, then stops the program.
+[[noreturn]] void FollowedAnEmptyRef(const std::type_info& type);
+}  // namespace detail
 
 class Object {
   public:
@@ -34,6 +58,7 @@ class Object {
     friend class Ref;
     friend class Runtime;
     friend class TweenSystem;
+    friend void detail::FollowedAnEmptyRef(const std::type_info& type);
 
     uint64_t id_;
     Kind kind_;
@@ -59,7 +84,8 @@ class Ref {
     explicit operator bool() const { return Get() != nullptr; }
     T* operator->() const {
         T* object = Get();
-        assert(object && "dereferencing an empty Ref");
+        if (!object) [[unlikely]]
+            detail::FollowedAnEmptyRef(typeid(T));
         return object;
     }
     T& operator*() const { return *operator->(); }

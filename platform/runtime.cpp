@@ -179,7 +179,10 @@ void Runtime::RunHook(HookList<Place>& list, void (Behaviour::*hook)()) {
     for (size_t i = 0; i < list.Size(); ++i) {
         Behaviour* b = list.Get(i);
         // A component whose Destroy is pending still has this frame: it goes at the end of it.
-        if (b && b->activated_ && b->firstFrameDone_) (b->*hook)();
+        if (b && b->activated_ && b->firstFrameDone_) {
+            detail::RunningIn running(b);
+            (b->*hook)();
+        }
     }
 }
 
@@ -212,7 +215,10 @@ void Runtime::RunFirstFrames() {
             // Gone down again meanwhile: it comes back to the list when it comes up.
             if (!b->activated_ || b->firstFrameDone_) continue;
             b->firstFrameDone_ = true;
-            if (b->frameHooks_ & detail::kFirstFrameHook) b->OnFirstFrame();
+            if (b->frameHooks_ & detail::kFirstFrameHook) {
+                detail::RunningIn running(b);
+                b->OnFirstFrame();
+            }
         }
     }
     awaitingFirstFrame_.Sweep();
@@ -264,6 +270,7 @@ void Runtime::AttachComponent(GameObject& owner, std::unique_ptr<Component> comp
 
 void Runtime::SyncBehaviour(Behaviour& b) {
     if (building_ && !b.created_) return;  // the build's passes will bring it up
+    detail::RunningIn running(&b);
     const GameObject& go = b.Owner();
     const bool inHierarchy = go.IsActive();
     if (inHierarchy && !b.created_) {
@@ -325,6 +332,7 @@ void Runtime::FinishBuild(std::vector<Behaviour*>& created) {
     for (Behaviour* b : created) {
         if (!b->created_ && b->Owner().IsActive() && !b->IsDestroyPending()) {
             b->created_ = true;
+            detail::RunningIn running(b);
             b->OnCreated();
         }
     }
@@ -411,6 +419,7 @@ void Runtime::DestroyTree(GameObject& root) {
 }
 
 void Runtime::RetireBehaviour(Behaviour& b) {
+    detail::RunningIn running(&b);
     b.destroyPending_ = true;
     if (b.activated_) {
         b.activated_ = false;
@@ -643,11 +652,13 @@ void Runtime::FireTimer(const DueTimer& due) {
         (due.clock == WakeClock::Scaled ? *scaledTimers_ : *unscaledTimers_)
             .Push(due.due + slot.delayMicros, index);
         std::function<void()> call = slot.call;  // the call may cancel itself and clear the slot
+        detail::RunningIn running(slot.owner);
         call();
         return;
     }
     std::function<void()> call = std::move(slot.call);
     const RoutineHandle routine = slot.routine;
+    detail::RunningIn running(slot.owner);
     Release(slot, index);
     if (routine.IsValid()) {
         if (RoutineTask* task = FindTask(routine)) ResumeTask(*task);
@@ -694,6 +705,7 @@ RoutineHandle Runtime::StartRoutine(Behaviour& owner, Routine routine) {
 }
 
 void Runtime::ResumeTask(RoutineTask& task) {
+    detail::RunningIn running(task.owner);
     task.running = true;
     task.leaf.resume();
     task.running = false;
@@ -794,7 +806,10 @@ void Runtime::Quit() {
     if (quit_) return;
     for (size_t i = 0; i < behaviours_.Size(); ++i) {
         Behaviour* b = behaviours_.Get(i);
-        if (b && b->Owner().IsActive() && !b->IsDestroyPending()) b->OnAppQuit();
+        if (b && b->Owner().IsActive() && !b->IsDestroyPending()) {
+            detail::RunningIn running(b);
+            b->OnAppQuit();
+        }
     }
     quit_ = true;
     journal_.Write("settings", SaveReport(settings_.Save(), "at quit"));
@@ -810,7 +825,10 @@ void Runtime::SetPaused(bool paused) {
     paused_ = paused;
     for (size_t i = 0; i < behaviours_.Size(); ++i) {
         Behaviour* b = behaviours_.Get(i);
-        if (b && b->Owner().IsActive() && !b->IsDestroyPending()) b->OnAppPause(paused);
+        if (b && b->Owner().IsActive() && !b->IsDestroyPending()) {
+            detail::RunningIn running(b);
+            b->OnAppPause(paused);
+        }
     }
     if (paused) {
         // The app may be killed in the background.
@@ -822,7 +840,10 @@ void Runtime::SetFocus(bool focused) {
     focused_ = focused;
     for (size_t i = 0; i < behaviours_.Size(); ++i) {
         Behaviour* b = behaviours_.Get(i);
-        if (b && b->Owner().IsActive() && !b->IsDestroyPending()) b->OnAppFocus(focused);
+        if (b && b->Owner().IsActive() && !b->IsDestroyPending()) {
+            detail::RunningIn running(b);
+            b->OnAppFocus(focused);
+        }
     }
 }
 

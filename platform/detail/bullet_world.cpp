@@ -60,8 +60,11 @@ std::vector<Behaviour*> Listeners(const Collider& collider) {
 
 template <class Call>
 void Notify(const Collider& collider, Call call) {
-    for (Behaviour* b : Listeners(collider))
-        if (b->IsActiveAndEnabled()) call(*b);
+    for (Behaviour* b : Listeners(collider)) {
+        if (!b->IsActiveAndEnabled()) continue;
+        detail::RunningIn running(b);
+        call(*b);
+    }
 }
 
 Contact ContactWith(Collider& other, const btVector3& point, const btVector3& normal) {

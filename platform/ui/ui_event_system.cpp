@@ -87,7 +87,10 @@ void UiEventSystem::PointerUp(int pointerId, Vector2 screenPoint, bool cancelled
     Selectable* target = TakePress(pointerId);
     if (!target) return;
     --target->pressCount_;
-    if (!cancelled && target->IsInteractable() && SelectableAt(screenPoint) == target) target->OnClick();
+    if (!cancelled && target->IsInteractable() && SelectableAt(screenPoint) == target) {
+        detail::RunningIn running(target);
+        target->OnClick();
+    }
 }
 
 std::vector<UiEventSystem::Press>::iterator UiEventSystem::FindPress(int pointerId) {
