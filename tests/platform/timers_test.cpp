@@ -217,6 +217,27 @@ TEST_F(TimersTest, ScaledClockStaysExactOverAnyLengthOfPlay) {
         EXPECT_EQ(runtime->ScaledMicros() - before, c.scaledMicros) << "scale " << c.scale;
         EXPECT_EQ(clock->fixedSteps - stepsBefore, c.fixedSteps) << "scale " << c.scale;
     }
+
+    // A scale set again every frame, as a slow-motion effect may do, keeps the clock exact.
+    const int64_t before = runtime->ScaledMicros();
+    for (int frame = 0; frame < 600; ++frame) {
+        Time::SetScale(0.1f);
+        StepFrames(1);
+    }
+    EXPECT_EQ(runtime->ScaledMicros() - before, 1000000);
+}
+
+TEST_F(TimersTest, AChangeOfScaleCountsFromTheNextFramesStep) {
+    auto* points = object->Add<FramePoints>();
+    StepFrames(1);
+    float deltaWhenChanged = -1;
+    points->RunAt(*runtime, FramePoint::Frame, [&] {
+        Time::SetScale(0.5f);
+        deltaWhenChanged = Time::Delta();
+    });
+    EXPECT_NEAR(deltaWhenChanged, 1 / 60.f, 1e-6f) << "this frame's step was made at the old scale";
+    StepFrames(1);
+    EXPECT_NEAR(Time::Delta(), 0.5f / 60.f, 1e-6f);
 }
 
 TEST_F(TimersTest, DueCallsOfBothClocksRunInDueTimeThenSchedulingOrder) {
