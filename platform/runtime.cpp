@@ -80,12 +80,22 @@ Runtime::Runtime(RuntimeOptions options)
 }
 
 Runtime::~Runtime() {
+    // The teardown runs as the current runtime even when a newer one exists (a test that replaces its
+    // runtime makes the new one first): the hooks it calls must reach this runtime's lists, not the other's.
+    Runtime* const outer = g_current;
+    g_current = this;
     // Everything goes, persistent objects too, so no slot or reference outlives the runtime.
     TearDown(/*keepPersistent=*/false);
     tasks_.clear();
     objects_.Clear();
     settings_.Close();  // while this runtime still takes the log
-    if (g_current == this) g_current = previous_;
+    // Out of the chain of runtimes, wherever it stands in it.
+    g_current = outer == this ? previous_ : outer;
+    for (Runtime* r = g_current; r; r = r->previous_) {
+        if (r->previous_ != this) continue;
+        r->previous_ = previous_;
+        break;
+    }
 }
 
 Runtime& Runtime::Current() {

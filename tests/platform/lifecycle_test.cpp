@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/runtime.h"
+#include "platform/ui/ui_rect.h"
 #include "tests/platform/frame_points.h"
 #include "tests/support/runtime_fixture.h"
 
@@ -361,6 +362,28 @@ TEST_F(LifecycleTest, SceneLoadAlsoDestroysWhatTheTeardownCreates) {
         EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), name + ".destroyed"), g_calls.end())
             << name << " was torn down with its hooks";
     }
+}
+
+// Notes which runtime its teardown runs in.
+class TornDownIn : public Behaviour {
+  public:
+    static inline Runtime* seen = nullptr;
+    void OnDestroyed() override { seen = &Runtime::Current(); }
+};
+
+TEST_F(LifecycleTest, ARuntimeReplacedByANewerOneIsTornDownAsTheCurrentOne) {
+    StartScene([] {
+        GameObject* panel = GameObject::Create("panel");
+        panel->Add<UiRect>();  // registered with its runtime's UI while active
+        panel->Add<TornDownIn>();
+    });
+    Runtime* old = runtime.get();
+    auto newer = std::make_unique<Runtime>();
+    runtime.reset();  // as `runtime = std::make_unique<Runtime>()` does, the newer one first
+    EXPECT_EQ(TornDownIn::seen, old) << "its hooks reached their own runtime";
+    EXPECT_EQ(&Runtime::Current(), newer.get());
+    newer.reset();
+    EXPECT_EQ(Runtime::TryCurrent(), nullptr) << "no runtime left, none pointed at";
 }
 
 TEST_F(LifecycleTest, UnknownSceneIsLoggedAndIgnored) {
