@@ -30,6 +30,7 @@
 #include "platform/navigation.h"
 #include "platform/notifications.h"
 #include "platform/object.h"
+#include "platform/object_pool.h"
 #include "platform/particle_system.h"
 #include "platform/physics.h"
 #include "platform/png_file.h"

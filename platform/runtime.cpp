@@ -351,7 +351,8 @@ void Runtime::FinishBuild(std::vector<Behaviour*>& created) {
         if (!b->IsDestroyPending()) SyncBehaviour(*b);
 }
 
-GameObject* Runtime::Spawn(const Template& what, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject* Runtime::Spawn(const Template& what, std::optional<Vector3> position,
+                           std::optional<Quaternion> rotation, Transform* parent) {
     if (!what) {
         Log::Error("Spawn: empty template" + (what.path.empty() ? std::string() : " \"" + what.path + "\""));
         return nullptr;
@@ -362,8 +363,8 @@ GameObject* Runtime::Spawn(const Template& what, Vector3 position, Quaternion ro
         if (!root) return;
         Transform& t = root->GetTransform();
         if (parent) t.SetParent(parent, false);
-        t.SetPosition(position);
-        t.SetRotation(rotation);
+        if (position) t.SetPosition(*position);
+        if (rotation) t.SetRotation(*rotation);
     });
     return root;
 }

@@ -139,7 +139,9 @@ class Runtime {
     GameObject* CreateObject(std::string name, GameObject* parent);
     void Destroy(Object* object, float delaySeconds);
     void KeepAcrossScenes(GameObject* object);
-    GameObject* Spawn(const Template& what, Vector3 position, Quaternion rotation, Transform* parent);
+    // A position or rotation left out stays as the template's builder made it (local to `parent`).
+    GameObject* Spawn(const Template& what, std::optional<Vector3> position,
+                      std::optional<Quaternion> rotation, Transform* parent);
     // Every live object, in creation order (the scene's and the persistent ones).
     std::vector<GameObject*> Objects() const;
     // The first active object of that name, or nullptr.

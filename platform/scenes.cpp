@@ -49,6 +49,14 @@ GameObject* Spawn(const Template& what, Vector3 position, Quaternion rotation, T
     return Runtime::Current().Spawn(what, position, rotation, parent);
 }
 
+GameObject* SpawnAsBuilt(const Template& what, Transform* parent) {
+    return Runtime::Current().Spawn(what, std::nullopt, std::nullopt, parent);
+}
+
+GameObject* SpawnAt(const Template& what, Vector3 position, Transform* parent) {
+    return Runtime::Current().Spawn(what, position, std::nullopt, parent);
+}
+
 namespace Scenes {
 void Load(int index) {
     Runtime::Current().RequestSceneLoad(index);

@@ -95,6 +95,12 @@ const T* Find(std::string_view path) {
 // before it returns. An empty template gives nullptr and logs an error.
 GameObject* Spawn(const Template& what, Vector3 position = {}, Quaternion rotation = {},
                   Transform* parent = nullptr);
+// The same, with the root where the template's builder put it: under `parent` that pose is the root's local
+// pose, so a copy sits in its parent as the template sits in the scene.
+GameObject* SpawnAsBuilt(const Template& what, Transform* parent = nullptr);
+// The same at a world position, the root turned as the template's builder turned it (in its parent, under
+// `parent`).
+GameObject* SpawnAt(const Template& what, Vector3 position, Transform* parent = nullptr);
 
 namespace Scenes {
 // Requests a load at the end of this frame; an unknown index or name logs an error and changes nothing.

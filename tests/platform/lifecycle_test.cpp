@@ -432,5 +432,51 @@ TEST_F(LifecycleTest, SpawnRunsTheTemplatesHooksBeforeReturning) {
     EXPECT_EQ(Spawn(Templates::Find("Props/None")), nullptr);
 }
 
+TEST_F(LifecycleTest, SpawnFormsKeepWhatTheyAreNotGivenAsTheTemplatesBuilderMadeIt) {
+    const Vector3 builtAt{0, 1, 0};
+    const Quaternion builtTurn = Quaternion::Euler(0, 90, 0);
+    BuildList builds;
+    builds.AddScene("s", [] { GameObject::Create("holder")->GetTransform().SetPosition({10, 0, 0}); });
+    builds.AddTemplate("Props/Sign", [=] {
+        GameObject* sign = GameObject::Create("sign");
+        sign->GetTransform().SetLocalPosition(builtAt);
+        sign->GetTransform().SetLocalRotation(builtTurn);
+        sign->Add<Recorder>();
+        return sign;
+    });
+    runtime->SetBuildList(std::move(builds));
+    runtime->Start(0);
+    const Template sign = Templates::Find("Props/Sign");
+    Transform& holder = runtime->FindObject("holder")->GetTransform();
+
+    struct Case {
+        const char* form;
+        GameObject* spawned;
+        Vector3 position;
+        Quaternion rotation;
+        Transform* parent;
+    };
+    const Case cases[] = {
+        {"as built", SpawnAsBuilt(sign), builtAt, builtTurn, nullptr},
+        // The builder's pose is the pose within the parent.
+        {"as built under a parent", SpawnAsBuilt(sign, &holder), Vector3{10, 1, 0}, builtTurn, &holder},
+        {"at a position", SpawnAt(sign, {4, 5, 6}), Vector3{4, 5, 6}, builtTurn, nullptr},
+        {"at a position under a parent", SpawnAt(sign, {4, 5, 6}, &holder), Vector3{4, 5, 6}, builtTurn,
+         &holder},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        ASSERT_NE(c.spawned, nullptr);
+        const Transform& t = c.spawned->GetTransform();
+        EXPECT_LT(Vector3::Distance(t.Position(), c.position), 1e-5f);
+        EXPECT_LT(Quaternion::Angle(t.Rotation(), c.rotation), 0.01f);
+        EXPECT_EQ(t.Parent(), c.parent);
+    }
+    // Each copy is up before it returns, as with Spawn.
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "sign.activated"), 4);
+    EXPECT_EQ(SpawnAsBuilt(Templates::Find("Props/None")), nullptr);
+    EXPECT_EQ(SpawnAt(Templates::Find("Props/None"), {}), nullptr);
+}
+
 }  // namespace
 }  // namespace engine
