@@ -23,4 +23,8 @@ void SkillRewardManager::SaveProgressBarValue() {
     // Comes with the progression: the saved skill bar.
 }
 
+void SkillRewardManager::AddProgressPoint() {
+    // Comes with the progression: the skill bar's step.
+}
+
 }  // namespace drillmoor

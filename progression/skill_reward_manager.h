@@ -1,6 +1,6 @@
 #pragma once
-// The weapon skill rewards of the drills. So far only the calls of the level clock and the training ground;
-// the rewards themselves come with the progression.
+// The weapon skill rewards of the drills. So far only the calls of the level clock, the training ground and
+// the player's gun; the rewards themselves come with the progression.
 
 #include "core/drillmoor.h"
 #include "core/weapon_skill_rewards.h"
@@ -20,6 +20,8 @@ class SkillRewardManager : public Behaviour, public WeaponSkillRewards {
     void ShowSkillsPanel() override;
     // Stores the active weapon's progress when the points leaderboard opens.
     void SaveProgressBarValue() override;
+    // A drill's scoring hit moves the active weapon's skill bar on.
+    void AddProgressPoint();
 };
 
 }  // namespace drillmoor
