@@ -10,7 +10,7 @@ namespace drillmoor {
 
 class BuildingGlass : public Behaviour, public IInteractable {
   public:
-    Ref<GameObject> windowMesh;                   // the whole pane, hidden when broken
+    Ref<GameObject> windowMesh;                    // the whole pane, hidden when broken
     std::vector<Ref<Rigidbody>> windowGlassParts;  // the shards, hidden until broken
     float explosionForce = 0;                      // push given to each shard
     Ref<AudioSource> glassBreaking;

@@ -38,7 +38,8 @@ constexpr float kPulseGapMax = 0.25f;
 Text* PopUpText(GameObject& popUp) {
     Transform* first = popUp.GetTransform().Child(0);
     Text* text = first ? first->Owner().Get<Text>() : nullptr;
-    if (!text) Log::Error("PlayerShooting: the pop-up \"" + popUp.name + "\" carries no text on its first child");
+    if (!text)
+        Log::Error("PlayerShooting: the pop-up \"" + popUp.name + "\" carries no text on its first child");
     return text;
 }
 
@@ -275,11 +276,11 @@ void PlayerShooting::Shoot(const RayHit& shot, StageType stage) {
               &shot.object->GetTransform());
     if (cameraShake) {
         if (Camera* main = Camera::Main())
-            Tween::ShakePosition(main->GetTransform(), cameraShakeDurration, cameraShakeStrength, kShakeVibrato,
-                                 kShakeRandomness);
+            Tween::ShakePosition(main->GetTransform(), cameraShakeDurration, cameraShakeStrength,
+                                 kShakeVibrato, kShakeRandomness);
         if (GameObject* view = cameraRigControl ? cameraRigControl->ActiveVirtualCameraObject() : nullptr)
-            Tween::ShakePosition(view->GetTransform(), cameraShakeDurration, cameraShakeStrength, kShakeVibrato,
-                                 kShakeRandomness);
+            Tween::ShakePosition(view->GetTransform(), cameraShakeDurration, cameraShakeStrength,
+                                 kShakeVibrato, kShakeRandomness);
     }
     if (turnOffBulletFromPanel && noOfbulletShot < static_cast<int>(bulletsImage.size())) {
         const Ref<Image>& icon = bulletsImage[static_cast<size_t>(noOfbulletShot)];
@@ -292,8 +293,8 @@ void PlayerShooting::Shoot(const RayHit& shot, StageType stage) {
     if (aimType == FireMode::Hold) {
         if (addRecoil && playerCrossHair) {
             Ref<PlayerShooting> self = this;
-            recoilTween = Tween::ShakePosition(playerCrossHair->GetTransform(), kRecoilSeconds, kRecoilStrength,
-                                               kRecoilVibrato, kShakeRandomness)
+            recoilTween = Tween::ShakePosition(playerCrossHair->GetTransform(), kRecoilSeconds,
+                                               kRecoilStrength, kRecoilVibrato, kShakeRandomness)
                               .OnComplete([self] {
                                   if (self) self->ResetCrossHair();
                               });
@@ -310,7 +311,8 @@ void PlayerShooting::Shoot(const RayHit& shot, StageType stage) {
             Log::Error("PlayerShooting: no muzzle to fire the trail from");
         }
         if (auto* streak = trail->Get<TrailRenderer>()) streak->Clear();
-        if (guntype != Guntype::Bazuka && shot.object) trail->GetTransform().LookAt(shot.object->GetTransform().Position());
+        if (guntype != Guntype::Bazuka && shot.object)
+            trail->GetTransform().LookAt(shot.object->GetTransform().Position());
         lastBullet = IsBulletCameraShot(shot);
         if (lastBullet) RideLastBullet(*trail);
         Ref<PlayerShooting> self = this;
@@ -355,8 +357,8 @@ void PlayerShooting::ScoreHit(const RayHit& shot) {
             if (label) label->text = Format::Int(points);
             totalScore = std::max(0, totalScore + points);
             if (head) {
-                if (GameObject* headPop = Spawn(headShotPopUp, shot.point + kHeadShotPopUpLift,
-                                                Quaternion::Euler(0, -90, 0))) {
+                if (GameObject* headPop =
+                        Spawn(headShotPopUp, shot.point + kHeadShotPopUpLift, Quaternion::Euler(0, -90, 0))) {
                     if (Transform* first = headPop->GetTransform().Child(0)) first->Owner().SetActive(true);
                     Destroy(headPop, kHeadShotPopUpLife);
                 }
@@ -470,7 +472,8 @@ void PlayerShooting::ResetInitializePool() {
     poolBullets.clear();
 }
 
-GameObject* PlayerShooting::GetPooledObject(const Template& poolObject, std::vector<Ref<GameObject>>& poolList) {
+GameObject* PlayerShooting::GetPooledObject(const Template& poolObject,
+                                            std::vector<Ref<GameObject>>& poolList) {
     return ObjectPool::Take(poolList, poolObject);
 }
 

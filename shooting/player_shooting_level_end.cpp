@@ -39,8 +39,8 @@ float Share(float part, float total) {
 }
 
 bool IsTargetTag(const RayHit& shot) {
-    return shot.collider &&
-           (shot.collider->Owner().CompareTag("ManualTarget") || shot.collider->Owner().CompareTag("HeadShot"));
+    return shot.collider && (shot.collider->Owner().CompareTag("ManualTarget") ||
+                             shot.collider->Owner().CompareTag("HeadShot"));
 }
 
 UIManager* Hud() {
@@ -74,8 +74,8 @@ void PlayerShooting::ManualStage(const RayHit& shot, GameObject* lastBullet) {
     if (!hasVehicalScript) {
         if (shot.collider->Owner().CompareTag("ManualTarget") && CountsAsTarget(shot)) CountTarget(shot);
         if (showProgressBar && Hud())
-            Hud()->SetSmoothProgressBarValue(Share(static_cast<float>(manualTargetShoot),
-                                                   static_cast<float>(totalTargetsToShoot)));
+            Hud()->SetSmoothProgressBarValue(
+                Share(static_cast<float>(manualTargetShoot), static_cast<float>(totalTargetsToShoot)));
         TargetCount();
     } else if (CountsAsVehicle(shot)) {
         ++manualTargetShoot;
@@ -154,7 +154,8 @@ void PlayerShooting::EndOfTargets(const RayHit& shot, GameObject* lastBullet) {
             Follow(npcCamera, &shot.object->GetTransform());
             arrangeBulletCameraOnce = false;
         }
-        Schedule("StopCameraMovemnt", slowBulletTravelTime - cameraChangeTime, &PlayerShooting::StopCameraMovemnt);
+        Schedule("StopCameraMovemnt", slowBulletTravelTime - cameraChangeTime,
+                 &PlayerShooting::StopCameraMovemnt);
     }
     successLevelEnd();
 }
@@ -188,9 +189,9 @@ void PlayerShooting::NoOfBulletShot(int value) {
 }
 
 void PlayerShooting::StartMoreMidLevelEvents(int counter) {
-    const bool due = currentMidLevelEvent >= 0 &&
-                     currentMidLevelEvent < static_cast<int>(moreMidLevelEvents.size()) &&
-                     moreMidLevelEvents[static_cast<size_t>(currentMidLevelEvent)].callAfterEmemyDied == counter;
+    const bool due =
+        currentMidLevelEvent >= 0 && currentMidLevelEvent < static_cast<int>(moreMidLevelEvents.size()) &&
+        moreMidLevelEvents[static_cast<size_t>(currentMidLevelEvent)].callAfterEmemyDied == counter;
     if (!due) {
         canCalledMidevents = true;
         return;
@@ -218,7 +219,8 @@ void PlayerShooting::LevelEnd(bool everyTargetDown) {
         } else {
             hud->EnableFailEndText();
         }
-        hud->ShowLevelEndPanel(levelIsSuccess || !haveEndSlowMotion ? endPanelDelya : kLostBulletCameraPanelDelay);
+        hud->ShowLevelEndPanel(levelIsSuccess || !haveEndSlowMotion ? endPanelDelya
+                                                                    : kLostBulletCameraPanelDelay);
     }
     if (sniperWobble) sniperWobble->SetEnabled(false);
     Show(playerCrossHair, false);
@@ -294,7 +296,8 @@ void PlayerShooting::PlayRelodeAnimation() {
 
 // --- The timer widget
 
-void PlayerShooting::TakeTimerWidgets(const Ref<GameObject>& widget, const Ref<Image>& fill, const Ref<Text>& text) {
+void PlayerShooting::TakeTimerWidgets(const Ref<GameObject>& widget, const Ref<Image>& fill,
+                                      const Ref<Text>& text) {
     reloadUI = widget;
     reloadFillImage = fill;
     reloadText = text;
@@ -360,8 +363,8 @@ Routine PlayerShooting::InvokeDelayMoreMidLevelEvents(int value) {
     auto inList = [this, index] { return index >= 0 && index < static_cast<int>(moreMidLevelEvents.size()); };
     if (!inList() || moreMidLevelEvents[static_cast<size_t>(index)].callAfterEmemyDied != value) co_return;
     // Walked over the gun's own entries, so that StopCallingMidMoreEvent silences a walk under way.
-    for (size_t step = 0; inList() && step < moreMidLevelEvents[static_cast<size_t>(index)].midLevelEvents.size();
-         ++step) {
+    for (size_t step = 0;
+         inList() && step < moreMidLevelEvents[static_cast<size_t>(index)].midLevelEvents.size(); ++step) {
         const float delay = moreMidLevelEvents[static_cast<size_t>(index)].midLevelEvents[step].delayTime;
         if (delay > 0) co_await Wait(delay);
         if (!inList() || step >= moreMidLevelEvents[static_cast<size_t>(index)].midLevelEvents.size()) break;
@@ -381,7 +384,8 @@ Routine PlayerShooting::InvokeDelayEndEvents() {
 
 void PlayerShooting::StopCallingMidMoreEvent() {
     if (currentMidLevelEvent < 0 || currentMidLevelEvent >= static_cast<int>(moreMidLevelEvents.size())) {
-        Log::Error("PlayerShooting: no further mid list " + Format::Int(currentMidLevelEvent) + " to silence");
+        Log::Error("PlayerShooting: no further mid list " + Format::Int(currentMidLevelEvent) +
+                   " to silence");
         return;
     }
     for (DelayEvent& entry : moreMidLevelEvents[static_cast<size_t>(currentMidLevelEvent)].midLevelEvents)
@@ -485,7 +489,8 @@ void PlayerShooting::ScriptedKill(Transform& enemy, bool withPlayerCamera) {
         .OnUpdate([self, flying] {
             if (!self || !self->dollyTrack || !flying) return;
             self->dollyTrack->SetParent(&flying->GetTransform(), false);
-            self->dollyTrack->SetLocalPosition(flying->GetTransform().LocalPosition() + self->dollyTrackDistance);
+            self->dollyTrack->SetLocalPosition(flying->GetTransform().LocalPosition() +
+                                               self->dollyTrackDistance);
         })
         .OnComplete([self, flying, target, withPlayerCamera] {
             if (!self) return;
@@ -503,7 +508,8 @@ void PlayerShooting::ScriptedKill(Transform& enemy, bool withPlayerCamera) {
         });
     AssignLevelCamera(bulletCameraNumber);
     Follow(bulletCameraNumber, &shot->GetTransform());
-    Schedule("StopCameraMovemnt", kScriptedKillSeconds - cameraChangeTime, &PlayerShooting::StopCameraMovemnt);
+    Schedule("StopCameraMovemnt", kScriptedKillSeconds - cameraChangeTime,
+             &PlayerShooting::StopCameraMovemnt);
 }
 
 void PlayerShooting::ArrangeNpcCameraforSlowmotion(Transform& enemy) {

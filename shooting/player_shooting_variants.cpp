@@ -91,8 +91,8 @@ void PlayerShooting::LockTarget(const RayHit& shot) {
         if (crossHairImage) crossHairImage->color = crossHairColorWhileLocking;
         StartTimerUI(timeToLockOn);
         if (playerCrossHair)
-            lockOnSequenceTween =
-                Tween::Scale(playerCrossHair->GetTransform(), kLockShrink, timeToLockOn).SetEase(Ease::Linear);
+            lockOnSequenceTween = Tween::Scale(playerCrossHair->GetTransform(), kLockShrink, timeToLockOn)
+                                      .SetEase(Ease::Linear);
         lockOnTimerMissile = 0;
         if (lockingAudioSource && !lockingAudioSource->IsPlaying()) lockingAudioSource->Play();
     }
@@ -118,7 +118,8 @@ void PlayerShooting::ResizeCrossHair() {
     StopLockingAudio();
     if (crossHairImage) crossHairImage->color = kLockedGreen;
     if (playerCrossHair)
-        Tween::Scale(playerCrossHair->GetTransform(), kLockRelease, kLockReleaseSeconds).SetEase(Ease::Linear);
+        Tween::Scale(playerCrossHair->GetTransform(), kLockRelease, kLockReleaseSeconds)
+            .SetEase(Ease::Linear);
 }
 
 void PlayerShooting::StopLockingAudio() {
@@ -202,9 +203,9 @@ void PlayerShooting::FlameThrower(const RayHit& shot) {
                             currentFlameThrowerEvent < static_cast<int>(midLevelEventsForFlameThrower.size());
         if (!midLevelEventsForFlameThrower.empty() && !inList)
             Log::Error("PlayerShooting: no flamethrower list " + Format::Int(currentFlameThrowerEvent));
-        else if (inList &&
-                 currentEmission >=
-                     midLevelEventsForFlameThrower[static_cast<size_t>(currentFlameThrowerEvent)].callAfterEmemyDied)
+        else if (inList && currentEmission >=
+                               midLevelEventsForFlameThrower[static_cast<size_t>(currentFlameThrowerEvent)]
+                                   .callAfterEmemyDied)
             StartRoutine(InvokeDelayMidLevelEventsFlamethrower(static_cast<int>(currentEmission)));
     }
     const float share = totalEmission > 0 ? Math::Clamp01(currentEmission / totalEmission) : 1;
@@ -252,7 +253,8 @@ void PlayerShooting::ChnageBazookaParent() {
 // --- Upgrades and skills
 
 void PlayerShooting::AssignAmmoSkill() {
-    if (guntype == Guntype::M16 && Settings::HasKey("AmmoIncrease")) magazineSize = Settings::GetInt("AmmoIncrease");
+    if (guntype == Guntype::M16 && Settings::HasKey("AmmoIncrease"))
+        magazineSize = Settings::GetInt("AmmoIncrease");
 }
 
 void PlayerShooting::IncreaseAmmoCapacity(int more) {
@@ -260,7 +262,8 @@ void PlayerShooting::IncreaseAmmoCapacity(int more) {
 }
 
 void PlayerShooting::AssignSniperWobbleSpeed() {
-    if (guntype != Guntype::Sniper || !sniperWobbleAnimator || !Settings::HasKey("SniperWobbleAnimationSpeed"))
+    if (guntype != Guntype::Sniper || !sniperWobbleAnimator ||
+        !Settings::HasKey("SniperWobbleAnimationSpeed"))
         return;
     sniperWobbleAnimator->SetFloat("AnimationSpeed", Settings::GetFloat("SniperWobbleAnimationSpeed"));
 }

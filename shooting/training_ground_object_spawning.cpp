@@ -26,7 +26,8 @@ void TrainingGroundObjectSpawning::OnActivated() {
     if (parentObject) parentObject->Owner().SetActive(true);
     Schedule("InstantiateObject", Random::Range(delayInStartSpawningMin, delayInStartSpawningMax),
              &TrainingGroundObjectSpawning::InstantiateObject);
-    Schedule("SwitchOnInnocents", delayInInocentGuySpawning, &TrainingGroundObjectSpawning::SwitchOnInnocents);
+    Schedule("SwitchOnInnocents", delayInInocentGuySpawning,
+             &TrainingGroundObjectSpawning::SwitchOnInnocents);
     Schedule("SpeedUp", delayAfterSpeedIncrease, &TrainingGroundObjectSpawning::SpeedUp);
 }
 
@@ -52,7 +53,8 @@ void TrainingGroundObjectSpawning::InstantiateObject() {
         randomInt = Random::Range(0, kInnocentDraws);
         innocent = randomInt >= kFirstInnocentDraw;
     }
-    GameObject* copy = SpawnAsBuilt(innocent ? normalGuyToInstantiate : objectToInstantiate, parentObject.Get());
+    GameObject* copy =
+        SpawnAsBuilt(innocent ? normalGuyToInstantiate : objectToInstantiate, parentObject.Get());
     if (copy) {
         spawnedObjects.emplace_back(copy);
         if (innocent && dontMove) StartRoutine(FlipAwayUnlessShot(TargetOf(*copy)));
@@ -66,7 +68,8 @@ void TrainingGroundObjectSpawning::SetGoing(GameObject& copy) {
     if (!target && !isTournamentLevelSpawning) return;
     copy.GetTransform().SetPosition(GetTransform().Position());
     if (!target) {
-        Log::Error("TrainingGroundObjectSpawning: \"" + copy.name + "\" carries no target on its first child");
+        Log::Error("TrainingGroundObjectSpawning: \"" + copy.name +
+                   "\" carries no target on its first child");
         return;
     }
     if (ShatterMode()) {

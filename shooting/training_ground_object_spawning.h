@@ -1,6 +1,6 @@
 #pragma once
-// A spawner of range targets: copies of its target (now and then an innocent figure) that walk a path, move to
-// an end point, or in stand-still mode wait one at a time until shot. Deactivating it removes all it made.
+// A spawner of range targets: copies of its target (now and then an innocent figure) that walk a path, move
+// to an end point, or in stand-still mode wait one at a time until shot. Deactivating it removes all it made.
 
 #include <vector>
 

@@ -8,7 +8,7 @@ namespace drillmoor {
 
 class Vehicle : public Behaviour {
   public:
-    int noOfBulletToDestroy = 0;       // hits it still takes; below 1 it is down
+    int noOfBulletToDestroy = 0;        // hits it still takes; below 1 it is down
     bool extraEnemyyToDestroy = false;  // not one of the level's counted targets
 
     // The vehicle's own end of the level, when it was the last target.

@@ -22,7 +22,7 @@ class WaterMalon : public Behaviour, public IOnGetShot {
     int headPoint = 10;          // points for a hit above headPosition
     int bodyPoint = 6;           // points for a hit at or below it
     Ref<Transform> headPosition;
-    int currentPosition = 0;  // the next way point
+    int currentPosition = 0;                                         // the next way point
     Ref<TrainingGroundObjectSpawning> trainingGroundObjectSpawning;  // the spawner waiting for this target
     bool useForTraining = false;
     bool died = false;
