@@ -1,8 +1,8 @@
 #pragma once
 // A small shooting range for the gun's tests: the level's game state, input hub and real HUD (with a bullet
-// panel of ten icons), a camera, the gun aiming along its world crosshair from the muzzle, and targets placed
-// where a test wants them. The gun fires its pooled trail, score pop-ups, hit marks and hit effects from the
-// templates registered here.
+// panel of ten icons), a main camera, a list of three level cameras, the gun aiming along its world crosshair
+// from the muzzle, and targets placed where a test wants them. The gun fires its pooled trail, score pop-ups,
+// hit marks and hit effects from the templates registered here.
 
 #include <gtest/gtest.h>
 
@@ -59,7 +59,8 @@ class ShootingRange : public engine::testing::RuntimeTest {
         builds.AddTemplate("Marks/Bullet", [] { return GameObject::Create("bulletMark"); });
         builds.AddTemplate("Effects/Hit", [] { return GameObject::Create("hitEffect"); });
         builds.AddScene("Range", [this, setUp] {
-            GameObject::Create("GameManager")->Add<GameManager>();
+            auto* game = GameObject::Create("GameManager")->Add<GameManager>();
+            game->cameraManager = &Cameras();
             GameObject::Create("InputManager")->Add<InputManager>();
             UIManager& hud = BuildLevelHud(1, {.rankBar = [](GameObject& bar, Button& button) -> RankBar& {
                                                auto* rank = bar.Add<StandInRankBar>();
@@ -130,7 +131,23 @@ class ShootingRange : public engine::testing::RuntimeTest {
     bool EndPanelDue() const { return Hud().IsScheduled("EnableEndPanelDelay"); }
     const std::string& Headline() const { return Hud().levelCompleteImage->sprite; }
 
+    // The level's camera i (a virtual camera; camera 0 is on at the start).
+    GameObject& LevelCamera(int i) const { return *GameManager::instance->cameraManager->cameras.at(i); }
+    bool CameraOn(int i) const { return LevelCamera(i).IsActiveSelf(); }
+
   private:
+    static CameraManager& Cameras() {
+        auto* list = GameObject::Create("cameraManager")->Add<CameraManager>();
+        for (int i = 0; i < 3; ++i) {
+            GameObject* camera = GameObject::Create("cameras" + std::to_string(i));
+            camera->Add<VirtualCamera>();
+            camera->SetActive(i == 0);
+            list->cameras.push_back(camera);
+        }
+        list->activeCam = list->cameras.front();
+        return *list;
+    }
+
     static GameObject* PopUp(const std::string& name, const std::string& text) {
         GameObject* popUp = GameObject::Create(name);
         GameObject::Create("text", popUp)->Add<Text>()->text = text;
