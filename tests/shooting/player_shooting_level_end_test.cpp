@@ -11,6 +11,8 @@
 namespace drillmoor {
 namespace {
 
+using testing::Target;
+
 class GunLevelEnd : public testing::ShootingRange {
   protected:
     // Fires `shots` times at the dummy ahead (a gunDelay of 0 readies the gun for the next tap).

@@ -11,6 +11,8 @@
 namespace drillmoor {
 namespace {
 
+using testing::Target;
+
 class PlayerShootingTest : public engine::testing::RuntimeTest {
   protected:
     // A pistol with a plain shot in a pool of 6, the skill's controller, shot and sight set as a scene does.

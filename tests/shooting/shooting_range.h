@@ -33,6 +33,17 @@ class ShotRecorder : public Behaviour, public IOnGetShot {
 };
 
 inline constexpr int kRangeBulletIcons = 10;
+
+// A target box at a point, on a shootable layer (under `parent` when given).
+inline GameObject& Target(const std::string& name, Vector3 at, const std::string& tag = "ManualTarget",
+                          int layer = 7, GameObject* parent = nullptr) {
+    GameObject* target = GameObject::Create(name, parent);
+    target->tag = tag;
+    target->layer = layer;
+    target->GetTransform().SetPosition(at);
+    target->Add<BoxCollider>();
+    return *target;
+}
 inline const Vector3 kMuzzle{0, 1, 0};
 
 class ShootingRange : public engine::testing::RuntimeTest {
@@ -96,17 +107,6 @@ class ShootingRange : public engine::testing::RuntimeTest {
 
     PlayerShooting& Gun() const { return *runtime->FindObject("gun")->Get<PlayerShooting>(); }
     UIManager& Hud() const { return *UIManager::instance; }
-
-    // A target box at a point, on a shootable layer.
-    static GameObject& Target(const std::string& name, Vector3 at, const std::string& tag = "ManualTarget",
-                              int layer = 7) {
-        GameObject* target = GameObject::Create(name);
-        target->tag = tag;
-        target->layer = layer;
-        target->GetTransform().SetPosition(at);
-        target->Add<BoxCollider>();
-        return *target;
-    }
 
     // Turns the world crosshair towards a point.
     void AimAt(Vector3 point) const { Gun().worldCrossHair->GetTransform().LookAt(point); }
