@@ -22,6 +22,7 @@
 #include "shooting/player_shooting.h"
 #include "tests/support/runtime_fixture.h"
 #include "tests/support/seam_stand_ins.h"
+#include "tests/support/ui_widgets.h"
 
 namespace drillmoor::testing {
 
@@ -33,6 +34,16 @@ class ShotRecorder : public Behaviour, public IOnGetShot {
 };
 
 inline constexpr int kRangeBulletIcons = 10;
+
+// A HUD with only the range modes (and the coin label every HUD keeps), for the targets' own tests.
+inline UIManager& RangeModes(bool shatter, bool flip) {
+    auto* hud = GameObject::Create("UIManager")->Add<UIManager>();
+    hud->coinCount = AddWidget<Text>("coinCount");
+    hud->coinPanel = AddWidget<UiRect>("coinPanel");
+    hud->shatterObject = shatter;
+    hud->flipObject = flip;
+    return *hud;
+}
 
 // A target box at a point, on a shootable layer (under `parent` when given).
 inline GameObject& Target(const std::string& name, Vector3 at, const std::string& tag = "ManualTarget",
