@@ -2,6 +2,7 @@
 
 #include "scenes/boot_scene.h"
 #include "scenes/campaign_levels.h"
+#include "scenes/range_kit.h"
 #include "scenes/scene_resources.h"
 #include "scenes/side_scenes.h"
 #include "scenes/tournament_scenes.h"
@@ -12,6 +13,7 @@ namespace drillmoor {
 engine::BuildList MakeBuildList() {
     engine::BuildList builds;
     AddSceneResources(builds);
+    AddShootingResources(builds);
     builds.AddScene("Boot", BuildBoot);
     AddCampaign(builds);
     AddSideScenes(builds);

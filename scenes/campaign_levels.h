@@ -35,6 +35,8 @@ struct TourLeg {
 // demo level has a tour leg.
 std::span<const SpecialLevel> CoreLevels();
 std::span<const TourLeg> CoreTourLegs();
+std::span<const SpecialLevel> ShootingLevels();
+std::span<const TourLeg> ShootingTourLegs();
 
 // Every layer's demo levels and tour legs, in table order.
 const std::vector<SpecialLevel>& SpecialLevels();

@@ -1,0 +1,118 @@
+// The shooting layer's demo levels, played by their scenario scripts up to their end panels, and looked at
+// where a script cannot look: the gun's counts, the targets and props, the cameras and the scene's light.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/ui_manager.h"
+#include "shooting/building_glass.h"
+#include "shooting/night_vision_activate.h"
+#include "shooting/player_shooting.h"
+#include "tests/scenes/campaign_run.h"
+
+namespace drillmoor::testing {
+namespace {
+
+// A scenario script up to its claim: the level is still there to be looked at.
+std::string UpToTheClaim(const std::string& scenario) {
+    std::ifstream in(std::string(DRILLMOOR_SCENARIO_DIR) + "/" + scenario + ".script");
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string script = text.str();
+    return script.substr(0, script.find("click claimPlainButton"));
+}
+
+class ShootingLevelTest : public ::testing::Test {
+  protected:
+    void Play(const std::string& scenario) {
+        const engine::ScriptOutcome outcome = run.Open(UpToTheClaim(scenario));
+        ASSERT_TRUE(outcome.Passed()) << scenario << ":" << outcome.line << ": " << outcome.message;
+    }
+    engine::GameObject* Find(const char* name) const { return run.Runtime().FindObject(name); }
+    // The guns of the level, in creation order.
+    std::vector<PlayerShooting*> Guns() const {
+        std::vector<PlayerShooting*> guns;
+        for (engine::GameObject* object : run.Runtime().Objects())
+            if (auto* gun = object->Get<PlayerShooting>()) guns.push_back(gun);
+        return guns;
+    }
+    int Count(const char* name) const {
+        const auto objects = run.Runtime().Objects();
+        return static_cast<int>(std::count_if(
+            objects.begin(), objects.end(), [name](const engine::GameObject* o) { return o->name == name; }));
+    }
+    static bool Shows(const std::vector<std::string>& sprites) {
+        const std::string& shown = UIManager::instance->levelCompleteImage->sprite;
+        return std::find(sprites.begin(), sprites.end(), shown) != sprites.end();
+    }
+
+    TempDataFolder folder;
+    CampaignRun run{folder.Path()};
+};
+
+TEST_F(ShootingLevelTest, GlassRangeIsWonAtTheThirdTargetWithTheGlassBroken) {
+    Play("glass_range");
+    PlayerShooting& gun = *Guns().at(0);
+    EXPECT_TRUE(gun.levelIsSuccess);
+    EXPECT_EQ(gun.NoOfBulletShot(), 3);
+    EXPECT_EQ(gun.manualTargetShoot, 3);
+    EXPECT_TRUE(Shows(UIManager::instance->levelCompleteSprite));
+    EXPECT_FALSE(Find("windowMesh"));
+    EXPECT_FALSE(Find("rangeTarget2")) << "shattered and gone";
+}
+
+TEST_F(ShootingLevelTest, GlassRangeIsLostOnTheTenthShotWithItsMissesMarkedInTheBank) {
+    Play("glass_range_lost");
+    PlayerShooting& gun = *Guns().at(0);
+    EXPECT_FALSE(gun.levelIsSuccess);
+    EXPECT_TRUE(gun.levelComplete);
+    EXPECT_EQ(gun.manualTargetShoot, 1);
+    EXPECT_TRUE(Shows(UIManager::instance->levelFailCompleteSprite));
+    EXPECT_EQ(Count("bulletHole"), 9);
+}
+
+TEST_F(ShootingLevelTest, RifleLaneScoresEveryBoardTwiceAndEndsInNightVision) {
+    Play("rifle_lane");
+    PlayerShooting& gun = *Guns().at(0);
+    EXPECT_EQ(gun.NoOfBulletShot(), 40);
+    EXPECT_EQ(gun.totalScore, 40 * 2 * 15);
+    EXPECT_TRUE(Find("nightVision")->Get<NightVisionActivate>()->activateNightVision);
+    EXPECT_FALSE(engine::RenderSettings::Current().fog);
+    EXPECT_EQ(engine::RenderSettings::Current().ambientLight.g, 0.6f);
+}
+
+TEST_F(ShootingLevelTest, SniperNestEndsOnTheBulletCameraWithTheDummiesDownAndTimeBack) {
+    Play("sniper_nest");
+    PlayerShooting& gun = *Guns().at(0);
+    EXPECT_TRUE(gun.levelIsSuccess);
+    EXPECT_FALSE(Find("enemyTarget1"));
+    for (const char* dummy : {"practiceDummy0", "practiceDummy1"})
+        EXPECT_EQ(Find(dummy)->Get<engine::Animator>()->StateName(), "FrontDeath") << dummy;
+    EXPECT_FLOAT_EQ(engine::Time::Scale(), 1);
+    EXPECT_TRUE(Find("cameras0")) << "the player's view is back";
+}
+
+TEST_F(ShootingLevelTest, RocketRangeLocksOnBothRobotsThenBreaksThePropsAsTheirTagsSay) {
+    Play("rocket_range");
+    const std::vector<PlayerShooting*> guns = Guns();
+    ASSERT_EQ(guns.size(), 2u);
+    PlayerShooting& launcher = *guns[0];
+    PlayerShooting& bazooka = *guns[1];
+    EXPECT_EQ(launcher.manualTargetShoot, 2);
+    EXPECT_FALSE(Find("robot0"));
+    EXPECT_FALSE(Find("robot1"));
+    EXPECT_EQ(bazooka.NoOfBulletShot(), 4);
+    EXPECT_FALSE(Find("crateStackPart0")) << "tag 8: its pieces hidden";
+    EXPECT_FALSE(Find("fuelDrum")->Get<engine::Collider>()->IsEnabled()) << "tag 10: its collider off";
+    EXPECT_FALSE(Find("fuelDrumPart0")->Get<engine::Rigidbody>()->isKinematic) << "and its pieces thrown";
+    EXPECT_FALSE(Find("finishBannerPart0")->Get<engine::MeshRenderer>()->IsEnabled()) << "Finish: dark";
+    EXPECT_FALSE(Find("sandbag")->Get<engine::Rigidbody>()->isKinematic) << "tag 9: knocked away";
+    EXPECT_TRUE(Find("grenadeIndexFingerPin")) << "the instructor's fresh pin is back in";
+}
+
+}  // namespace
+}  // namespace drillmoor::testing
