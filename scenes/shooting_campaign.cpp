@@ -14,7 +14,110 @@ constexpr std::array<SpecialLevel, 4> kLevels{{
     {25, "Rocket Range", "RocketRange", BuildRocketRange},
 }};
 
-constexpr std::array<TourLeg, 0> kTourLegs{{}};
+// The shooting levels as the tour plays them on from the levels before.
+constexpr std::array<TourLeg, 4> kTourLegs{{
+    {22,
+     R"(# Level 22, the glass range: a pistol fired by taps through a window pane at three range targets in a line.
+# The first shot breaks the glass and takes the first target; each bullet spent turns its icon off.
+expect scene 22
+expect text dayText "Glass Range 22"
+wait 0.5
+click tapToStartUi
+wait 1
+expect text tutorialText "Tap to fire through the glass"
+tap 540 960
+wait 0.6
+expect text tutorialText "Glass down! Now the targets"
+expect hidden bulletFull0
+expect shown bulletFull1
+tap 540 960
+wait 0.6
+tap 540 960
+wait 2.5
+expect shown endPanel
+expect text levelReward "310"
+click claimPlainButton
+wait 2
+)"},
+    {23,
+     R"(# Level 23, the rifle lane: an M16 held down on the centre board, scored twice a hit. The magazine of 30
+# reloads, and at the fifteenth shot the lights go out until night vision goes on.
+expect scene 23
+expect key LevelNo 23
+wait 0.5
+click tapToStartUi
+wait 1
+expect text bulletCount "30"
+press 540 960
+wait 2
+release 540 960
+expect text tutorialText "Lights out! Tap NV for night vision"
+expect text scoreText "Score : 540"
+click nightVisionButton
+expect shown nightVisionObject
+press 540 960
+wait 1.45
+expect text bulletCount "0"
+expect shown reloadPanel
+wait 2.8
+release 540 960
+expect text scoreText "Score : 1200"
+wait 0.65
+expect text tutorialText "Lane clear!"
+wait 2.5
+expect shown endPanel
+click claimPlainButton
+wait 2
+)"},
+    {24,
+     R"(# Level 24, the sniper nest: the instructor's two slow-motion kills, then the scope, two targets and the
+# bullet camera riding the last shot.
+expect scene 24
+wait 0.5
+click tapToStartUi
+wait 9.2
+expect text tutorialText "Scope in, then fire"
+click zoomButton
+wait 0.3
+tap 540 960
+wait 4
+tap 540 960
+wait 0.2
+expect hidden zoomButton
+wait 5
+expect shown endPanel
+click claimPlainButton
+wait 2
+)"},
+    {25,
+     R"(# Level 25, the rocket range: the grenade drill, the launcher locked on two robots, the bazooka at the props.
+expect scene 25
+wait 0.5
+click tapToStartUi
+wait 2.5
+expect text tutorialText "Hold the crosshair on a robot to lock on"
+press 540 960
+wait 5
+release 540 960
+wait 5
+expect text tutorialText "Bazooka up: blast the props"
+tap 540 960
+wait 1.8
+tap 540 960
+wait 1.8
+tap 540 960
+wait 0.3
+drag 300 960 1080 960 0.3
+wait 1.3
+tap 540 960
+wait 4
+expect shown endPanel
+click claimPlainButton
+wait 2
+expect scene 26
+expect key LevelNo 26
+)"},
+}};
 
 }  // namespace
 

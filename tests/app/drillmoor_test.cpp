@@ -3,12 +3,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "scenes/campaign_levels.h"
 
 namespace {
 
@@ -59,8 +62,12 @@ TEST_F(DrillmoorProgramTest, TourRunsAndItsSavedStateCarriesIntoTheNextRun) {
     EXPECT_NE(first.output.find("ad interstitial \"postLevel\" shown"), std::string::npos) << first.output;
     EXPECT_NE(first.output.find("scene load 5 \"Level 5\""), std::string::npos) << first.output;
 
+    // The tour ends by claiming its last leg's level: the next run opens the level after it.
+    int last = 0;
+    for (const drillmoor::TourLeg& leg : drillmoor::TourLegs()) last = std::max(last, leg.scene);
     const std::string again =
-        WriteScript("again.script", "wait 3.5\nexpect scene 11\nexpect key SESSION_NUMBER 2\n");
+        WriteScript("again.script",
+                    "wait 3.5\nexpect scene " + std::to_string(last + 1) + "\nexpect key SESSION_NUMBER 2\n");
     ProgramRun second = Drillmoor(Data() + " --seed 3 --script " + again);
     EXPECT_EQ(second.status, 0) << second.output;
     EXPECT_NE(second.output.find("[S=2]"), std::string::npos) << second.output;
