@@ -91,17 +91,16 @@ void AddShootingResources(BuildList& builds) {
     });
     builds.AddTemplate(resource::kBulletHole, [] { return GameObject::Create("bulletHole"); });
     builds.AddTemplate(resource::kHitSpark, HitSpark);
-    builds.AddTemplate(resource::kRangeTarget, [] { return StandingTarget("rangeTarget", 10, 6); });
-    // Innocents cost points: the range takes them off a score that has some.
-    builds.AddTemplate(resource::kRangeInnocent, [] { return StandingTarget("rangeInnocent", -10, -10); });
+    // The training ground's drills count in hundreds; innocents cost as much as a target is worth.
+    builds.AddTemplate(resource::kRangeTarget, [] { return StandingTarget("rangeTarget", 100, 60); });
+    builds.AddTemplate(resource::kRangeInnocent, [] { return StandingTarget("rangeInnocent", -100, -100); });
 }
 
-PlayerShooting& GunOnRig(const LevelFrame& level, const GunSetup& setup) {
+PlayerShooting& MountGun(const LevelFrame& level, const GunSetup& setup) {
     GameObject& eye = *level.cameras.cameras.front();
     Transform* mount = eye.GetTransform().Parent();
     CameraMovement* aim = mount ? mount->Owner().Get<CameraMovement>() : nullptr;
-    const bool firstGun = aim == nullptr;
-    if (firstGun) {
+    if (!aim) {
         // The drag turns a rig at the eye's pose, so that what else rides it (a scope) turns as the eye does.
         GameObject& rig = Prop("aimRig", eye.GetTransform().Position());
         rig.GetTransform().SetRotation(eye.GetTransform().Rotation());
@@ -115,14 +114,13 @@ PlayerShooting& GunOnRig(const LevelFrame& level, const GunSetup& setup) {
     }
 
     // On the rig beside the eye: the level's camera list may switch the eye off while the gun must go on.
-    GameObject& model = Shown("gun", {}, {"GunBody"}, &aim->Owner()).Owner();
+    GameObject& model = Shown(setup.name, {}, {"GunBody"}, &aim->Owner()).Owner();
     model.GetTransform().SetLocalPosition({0.25f, -0.3f, 0.6f});
     auto* gun = model.Add<PlayerShooting>();
     gun->guntype = setup.guntype;
     gun->aimType = setup.aimType;
     gun->stageType = setup.stageType;
     gun->crosshairType = CrossHairType::Canvas;
-    gun->youHaveToShoot = false;
     gun->gun = &model;
     GameObject& muzzle = Prop("bulletPoint", {}, &model);
     muzzle.GetTransform().SetLocalPosition({0, 0.05f, 0.4f});
@@ -134,8 +132,14 @@ PlayerShooting& GunOnRig(const LevelFrame& level, const GunSetup& setup) {
     gun->hitEffect = Templates::Find(resource::kHitSpark);
     gun->AudioSource = &Sound("AudioSource", resource::kShotClip, &model);
     gun->muzzelFlash = &Effect("muzzelFlash", {}, 0.1f, &muzzle);
-    if (firstGun) level.game.activeShootingScript = gun;
+    return *gun;
+}
 
+PlayerShooting& GunOnRig(const LevelFrame& level, const GunSetup& setup) {
+    PlayerShooting* gun = &MountGun(level, setup);
+    if (!level.game.activeShootingScript) level.game.activeShootingScript = gun;
+    gun->youHaveToShoot = false;
+    CameraMovement* aim = &AimRig(level);
     UIManager& hud = level.hud;
     level.start.EndEvents.Add(gun, [gun, aim, &hud] {
         aim->SetEnabled(true);

@@ -39,6 +39,7 @@ inline constexpr int kBreakableLayer = 20;
 void AddShootingResources(engine::BuildList& builds);
 
 struct GunSetup {
+    std::string name = "gun";  // of the gun's model, which holds the gun
     Guntype guntype = Guntype::Pistol;
     FireMode aimType = FireMode::Tap;
     StageType stageType = StageType::Manual;
@@ -46,10 +47,12 @@ struct GunSetup {
     float pitchLimit = 8;
 };
 
-// A gun on the level's first camera, which a drag turns (the first gun of a level puts the drag on it): it
-// aims through the HUD's crosshair and fires the pooled trail from its muzzle. The first gun is the level's
-// active one. Every gun is held until the level starts, when the crosshair shows and the aim and the trigger
-// come free.
+// A gun on the rig of the level's first camera, which a drag turns (the first gun puts the rig there, its
+// drag switched off): it aims through the HUD's crosshair and fires the pooled trail from its muzzle.
+PlayerShooting& MountGun(const LevelFrame& level, const GunSetup& setup);
+
+// A mounted gun held until the level starts, when the crosshair shows and the aim and the trigger come free.
+// The first one is the level's active gun.
 PlayerShooting& GunOnRig(const LevelFrame& level, const GunSetup& setup);
 
 // The drag that turns the level's guns (there once the first gun is on).

@@ -8,6 +8,7 @@
 #include "core/training_time.h"
 #include "core/ui_manager.h"
 #include "scenes/level_frame.h"
+#include "scenes/range_kit.h"
 #include "scenes/ui_builder.h"
 #include "scenes/world_builder.h"
 
@@ -17,9 +18,8 @@ namespace {
 
 constexpr float kPanelScale = 0.2f;
 constexpr float kDrillSeconds = 10;
-constexpr int kDrillHits = 6;
-constexpr float kHitInterval = 1.5f;
-constexpr int kPointsPerHit = 50;
+constexpr float kEyeHeight = 1.7f;
+constexpr float kRangeDistance = 15;
 
 // The drill's clock shows the panels of its time and score as it starts; they go with the drill.
 void HideDrillPanels(const UIManager& hud) {
@@ -41,6 +41,7 @@ void TrainingGroundScene::OnDeactivated() {
 }
 
 void TrainingGroundScene::ShowWeaponSelection() {
+    Show(targetModes, true);
     UIManager* hud = UIManager::instance.Get();
     if (!hud || !hud->weaponSelectionUI) return;
     hud->weaponSelectionUI->SetActive(true);
@@ -59,28 +60,31 @@ void TrainingGroundScene::PickWeapon(int weapon) {
 
 void TrainingGroundScene::StartDrill() {
     UIManager* hud = UIManager::instance.Get();
-    if (!hud || !GameManager::instance || !GameManager::instance->activeShootingScript) return;
+    GameManager* game = GameManager::instance.Get();
+    PlayerShooting* gun = game ? As<PlayerShooting>(game->activeShootingScript) : nullptr;
+    if (!hud || !gun) return;
     hud->TurnOffWeaponSelection();
+    Show(targetModes, false);
     Show(hud->gunSelectionStartButton, false);
     Show(hud->tapToStartUi, false);
     Show(hud->trainingGroundInfo, true);
     Show(hud->trainingGroundProgressBar, true);
     if (hud->scoreText) hud->scoreText->text = "Score : 0";
     Show(drill, true);
-    hits_ = StartRoutine(PlayDelayEvents(targetHits));
-}
-
-void TrainingGroundScene::Hit(int points) {
-    PlayerShooting* gun =
-        GameManager::instance ? As<PlayerShooting>(GameManager::instance->activeShootingScript) : nullptr;
-    if (!gun) return;
-    gun->totalScore += points;
-    if (UIManager::instance && UIManager::instance->scoreText)
-        UIManager::instance->scoreText->text = "Score : " + Format::Int(gun->totalScore);
+    gun->Owner().SetActive(true);
+    if (aim) {
+        aim->gunType = gun->guntype;
+        aim->SetSwearSetting();
+        aim->SetEnabled(true);
+    }
+    if (targets) targets->TrainingGroundEnable(true);
 }
 
 void TrainingGroundScene::EndDrill() {
-    StopRoutine(hits_);
+    for (const Ref<PlayerShooting>& gun : guns)
+        if (gun) gun->Owner().SetActive(false);
+    if (aim) aim->SetEnabled(false);
+    if (targets) targets->TrainingGroundEnable(false);
 }
 
 void TrainingGroundScene::BackToSelection() {
@@ -102,35 +106,78 @@ namespace {
 struct DrillWeapon {
     const char* savingString;
     Guntype guntype;
+    FireMode aimType;
+    float gunDelay;
 };
 
 // In drill-weapon order, as the options of the weapon selection.
 constexpr std::array<DrillWeapon, 4> kDrillWeapons{{
-    {"RiflePoints", Guntype::Riffle},
-    {"PistalPoints", Guntype::Pistol},
-    {"SniperPoints", Guntype::Sniper},
-    {"M16Points", Guntype::M16},
+    {"RiflePoints", Guntype::Riffle, FireMode::Tap, 0.5f},
+    {"PistalPoints", Guntype::Pistol, FireMode::Tap, 0.3f},
+    {"SniperPoints", Guntype::Sniper, FireMode::Tap, 0.8f},
+    {"M16Points", Guntype::M16, FireMode::Hold, 0.15f},
 }};
 
-void FiringRange(TrainingGroundScene& scene) {
+// A drill's gun scores the head and body points of what it hits and runs until the clock stops the drill.
+void DrillGun(TrainingGroundScene& scene, const LevelFrame& level, size_t weapon) {
+    const DrillWeapon& kind = kDrillWeapons[weapon];
+    PlayerShooting& gun = MountGun(level, {.name = "guns" + std::to_string(weapon),
+                                           .guntype = kind.guntype,
+                                           .aimType = kind.aimType,
+                                           .yawLimit = 12,
+                                           .pitchLimit = 3});
+    gun.savingString = kind.savingString;
+    gun.gunDelay = kind.gunDelay;
+    gun.showPointPopUp = true;
+    gun.getTheValueFromScript = true;
+    gun.turnOnCrossHair = true;
+    gun.totalTargetsToShoot = gun.totalBulletToShoot = 1000;  // the clock ends a drill, not the gun
+    // The drill's sniper fires without its scope, once the range's view has settled.
+    if (kind.guntype == Guntype::Sniper) gun.globalVolume = &Prop("globalVolume", {}, &gun.Owner());
+    gun.Owner().SetActive(false);
+    scene.guns.push_back(&gun);
+}
+
+// Range targets stand one at a time in the middle of the range until shot (in flip mode) or walk across it
+// (in shatter mode); innocents join them late in a drill.
+void TargetSpawner(TrainingGroundScene& scene) {
+    GameObject& spawnPoint = Prop("targetSpawner", {0, 0, kRangeDistance});
+    auto* spawner = spawnPoint.Add<TrainingGroundObjectSpawning>();
+    spawner->SetEnabled(false);
+    spawner->parentObject = &Prop("rangeTargets", {0, 0, kRangeDistance}).GetTransform();
+    spawner->objectToInstantiate = Templates::Find(resource::kRangeTarget);
+    spawner->normalGuyToInstantiate = Templates::Find(resource::kRangeInnocent);
+    spawner->dontMove = true;
+    spawner->delayInStartSpawningMin = spawner->delayInStartSpawningMax = 0.5f;
+    spawner->delayInSpawningMin = spawner->delayInSpawningMax = 1;
+    spawner->delayInInocentGuySpawning = 6;
+    for (const float x : {-6.f, 6.f})
+        spawner->movePositions.push_back(&Prop("wayPoint", {x, 1, kRangeDistance}).GetTransform());
+    spawner->endPointPosition = spawner->movePositions.back();
+    spawner->timeToReachEnd = 2;
+    spawner->trainingGroundObjects = {spawner};
+    scene.targets = spawner;
+}
+
+void FiringRange(TrainingGroundScene& scene, const LevelFrame& level) {
     Prop("firingRange", {0, 0, 0});
     Prop("shootingBench", {0, 0, 1});
-    for (int lane = 0; lane < 4; ++lane)
-        Prop("target" + std::to_string(lane), {-3 + 2 * static_cast<float>(lane), 1, 15});
-    GameObject& rack = Prop("gunRack", {1.5f, 0.9f, 1});
-    for (size_t i = 0; i < kDrillWeapons.size(); ++i) {
-        auto* gun = Prop("guns" + std::to_string(i), {0, 0, 0.3f * static_cast<float>(i)}, &rack)
-                        .Add<PlayerShooting>();
-        gun->savingString = kDrillWeapons[i].savingString;
-        gun->guntype = kDrillWeapons[i].guntype;
-        scene.guns.push_back(gun);
-    }
-    for (int hit = 0; hit < kDrillHits; ++hit) {
-        DelayEvent step;
-        step.delayTime = kHitInterval;
-        step.DelayEvents.Add(&scene, [&scene] { scene.Hit(kPointsPerHit); });
-        scene.targetHits.push_back(std::move(step));
-    }
+    for (size_t i = 0; i < kDrillWeapons.size(); ++i) DrillGun(scene, level, i);
+    scene.aim = &AimRig(level);
+    TargetSpawner(scene);
+}
+
+// Beside the weapon selection: whether the range's targets shatter and walk or flip and stand.
+void TargetModes(TrainingGroundScene& scene, UIManager& hud) {
+    UiBuilder ui;
+    GameObject& modes = ui.Node("targetModes", {540, 560, 700, 130});
+    GameObject& shatter = ui.Press("shatterModeButton", {360, 560, 300, 110}, &modes);
+    ui.Label("shatterModeCaption", {360, 560, 280, 80}, "SHATTER", &shatter);
+    OnClick(shatter, &hud, &UIManager::SetShatterObjectBoolTrue);
+    GameObject& flip = ui.Press("flipModeButton", {720, 560, 300, 110}, &modes);
+    ui.Label("flipModeCaption", {720, 560, 280, 80}, "FLIP", &flip);
+    OnClick(flip, &hud, &UIManager::SetFlilpObjectBool);
+    scene.targetModes = &modes;
 }
 
 void DrillClock(TrainingGroundScene& scene, UIManager& hud) {
@@ -157,12 +204,13 @@ void Buttons(TrainingGroundScene& scene, UIManager& hud) {
 }  // namespace
 
 void BuildTrainingGround() {
-    const LevelFrame level =
-        BuildLevelFrame({.progressSteps = 1, .cameras = {{{0, 1.7f, -1}, {0, 1.2f, 15}}}});
+    const LevelFrame level = BuildLevelFrame(
+        {.progressSteps = 1, .cameras = {{{0, kEyeHeight, -1}, {0, kEyeHeight, kRangeDistance}}}});
     level.game.dontLoadLevel = true;
     level.game.isTrainingLevel = true;
     auto* scene = GameObject::Create("TrainingGroundScene")->Add<TrainingGroundScene>();
-    FiringRange(*scene);
+    FiringRange(*scene, level);
+    TargetModes(*scene, level.hud);
     DrillClock(*scene, level.hud);
     Buttons(*scene, level.hud);
 }

@@ -19,38 +19,41 @@ wait 0.5
 expect scene "Training Ground"
 )";
 
-// One ten-second drill, six hits of 50 points, and the board that follows it.
+// One ten-second drill at flipping targets, four head shots of 100 points, and the board that follows it.
 std::string Drill(int option) {
-    return "click option" + std::to_string(option) + "\nwait 0.5\nclick gunSelectionStartButton\nwait 14\n";
+    std::string drill = "click option" + std::to_string(option) +
+                        "\nwait 0.5\nclick flipModeButton\nclick gunSelectionStartButton\nwait 1\n";
+    for (int shot = 0; shot < 4; ++shot) drill += "tap 540 960\nwait 1.5\n";
+    return drill + "wait 8.5\n";
 }
 
 TEST(TrainingGroundScene, DrillsAddUpAndTheBoardFromTheSelectionAddsNoDrillAgain) {
     TempDataFolder folder;
     CampaignRun run(folder.Path());
     const engine::ScriptOutcome first =
-        run.Open(std::string(kEnter) + Drill(1) + R"(expect key CurrentPoints 300
+        run.Open(std::string(kEnter) + Drill(1) + R"(expect key CurrentPoints 400
 click leaderBoardContinuebutton
 wait 0.5
-expect text pistalPoint "300"
+expect text pistalPoint "400"
 )");
     ASSERT_TRUE(first.Passed()) << first.line << ": " << first.message;
     EXPECT_EQ(run.Runtime().FindObject("gunSelectionStartButton"), nullptr) << "a weapon is picked first";
 
     const engine::ScriptOutcome board = run.Continue(R"(click trainingLeaderBoardButton
 wait 2
-expect text pointsText "300"
+expect text pointsText "400"
 expect text playerRankText "36"
-expect key CurrentPoints 300
-expect key PistalPoints 300
+expect key CurrentPoints 400
+expect key PistalPoints 400
 click leaderBoardCloseButton
 wait 0.5
 )");
     ASSERT_TRUE(board.Passed()) << board.line << ": " << board.message;
 
-    // The rivals are made up around the 300 points again; 300 more beat all four of them.
-    const engine::ScriptOutcome second = run.Continue(Drill(0) + R"(expect key RiflePoints 300
-expect key PistalPoints 300
-expect key CurrentPoints 600
+    // The rivals are made up around the 400 points again; 400 more beat all four of them.
+    const engine::ScriptOutcome second = run.Continue(Drill(0) + R"(expect key RiflePoints 400
+expect key PistalPoints 400
+expect key CurrentPoints 800
 expect key CurrentRank 32
 expect text playerRankText "32"
 )");
