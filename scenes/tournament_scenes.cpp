@@ -6,6 +6,7 @@
 #include "core/leader_board_tournament.h"
 #include "core/training_time.h"
 #include "scenes/level_frame.h"
+#include "scenes/range_kit.h"
 #include "scenes/ui_builder.h"
 #include "scenes/world_builder.h"
 
@@ -51,6 +52,9 @@ constexpr float kBoardDelay = 0.5f;
 constexpr float kClosingWords = 2;
 constexpr float kSelectionDelay = 1.5f;
 constexpr float kSelectionDelayAllGold = 5;
+// The tournament whose run is shot: three targets in a line, the clock stopped by the last one.
+constexpr size_t kShotRun = 1;
+constexpr int kShotRunTargets = 3;
 
 GameObject* BuildTrophy() {
     GameObject& trophy = Prop("trophy", {0, 0, 0});
@@ -80,8 +84,17 @@ TrainingTime& Stopwatch(int index) {
     return *clock;
 }
 
-// The run: the tap to start starts the clock, DONE at the finish stops it and shows the results; a recruit
-// slower than every rival is stopped by the clock and sees the time-out banner first.
+// A recruit slower than every rival is stopped by the clock and sees the time-out banner first.
+void TimeOut(UIManager& hud, TrainingTime& clock, const LeaderBoardTournament& board) {
+    clock.endEvent.Add(&hud, [&hud, &clock, &board] {
+        if (clock.time <= board.RowTime(kTournamentRivals - 1)) return;
+        hud.DisableTutorial();
+        WithdrawConfirm(hud);
+        hud.ShowFailTimePanel();
+    });
+}
+
+// The run: the tap to start starts the clock, DONE at the finish stops it and shows the results.
 void Run(const LevelFrame& level, TrainingTime& clock, const LeaderBoardTournament& board) {
     UIManager& hud = level.hud;
     level.start.EndEvents.Add(&clock, [&clock] { clock.Owner().SetActive(true); });
@@ -96,12 +109,33 @@ void Run(const LevelFrame& level, TrainingTime& clock, const LeaderBoardTourname
         hud.ShowTournamentLeaderBoard(kBoardDelay, true);
         clock.StopTime();
     });
-    clock.endEvent.Add(&hud, [&hud, &clock, &board] {
-        if (clock.time <= board.RowTime(kTournamentRivals - 1)) return;
-        hud.DisableTutorial();
-        WithdrawConfirm(hud);
-        hud.ShowFailTimePanel();
+    TimeOut(hud, clock, board);
+}
+
+// The shot run: after the count-in the pistol comes free; the last of the targets down ends the run on the
+// board, its clock stopped.
+void ShotRun(const LevelFrame& level, TrainingTime& clock, const LeaderBoardTournament& board) {
+    UIManager& hud = level.hud;
+    PlayerShooting& gun = MountGun(level, {.guntype = Guntype::Pistol});
+    level.game.activeShootingScript = &gun;
+    gun.isTournamentLevel = true;
+    gun.youHaveToShoot = false;
+    gun.totalTargetsToShoot = kShotRunTargets;
+    gun.gunDelay = 0.3f;
+    for (int i = 0; i < kShotRunTargets; ++i)
+        RangeTarget("runTarget" + std::to_string(i), {0, 1.2f, 8 + 3 * static_cast<float>(i)});
+    Backstop({0, 1.2f, 25}, {30, 10, 1});
+    level.start.EndEvents.Add(&clock, [&clock] { clock.Owner().SetActive(true); });
+    level.start.endEventDelay = kFinishOfferDelay;
+    CameraMovement& aim = AimRig(level);
+    level.start.EndEventDelay.Add(&gun, [&gun, &aim, &hud] {
+        aim.SetEnabled(true);
+        hud.crossHair->SetActive(true);
+        hud.ShowTutorial(true, "Down the three targets!");
+        gun.EnableOrDelayShoot(true);
     });
+    gun.successEvent.Add(&hud, &UIManager::DisableTutorial);
+    TimeOut(hud, clock, board);
 }
 
 // After the next button's closing words, the level end: the next tournament opens and the selection returns.
@@ -116,16 +150,22 @@ void ClosingWords(UIManager& hud, const TrainingTime& clock) {
 }
 
 void BuildTournamentLevel(size_t tournament) {
-    const LevelFrame level = BuildLevelFrame({.progressSteps = 1, .cameras = {{{0, 3, -7}, {0, 1, 6}}}});
+    const bool shot = tournament == kShotRun;
+    const LevelFrame level = BuildLevelFrame(
+        {.progressSteps = 1,
+         .cameras = {shot ? CameraPose{{0, 1.2f, -1}, {0, 1.2f, 10}} : CameraPose{{0, 3, -7}, {0, 1, 6}}}});
     UIManager& hud = level.hud;
     hud.isTournamentLevel = true;
-    GameObject& course = Prop("assaultCourse", {0, 0, 6});
+    GameObject& course = Prop(shot ? "shootingCourse" : "assaultCourse", {0, 0, 6});
     for (const char* part : {"startLine", "wall", "netCrawl", "finishLine"}) Prop(part, {0, 0, 6}, &course);
 
     auto& board = *hud.tournamentLeaderBoard->Get<LeaderBoardTournament>();
     SetRivals(board, kBoards[tournament]);
     TrainingTime& clock = Stopwatch(static_cast<int>(tournament) + 1);
-    Run(level, clock, board);
+    if (shot)
+        ShotRun(level, clock, board);
+    else
+        Run(level, clock, board);
     ClosingWords(hud, clock);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The demo tournaments: one short timed level each ("Tournament 1" ... "Tournament 4"). After the count-in
-// the recruit runs the assault course and taps DONE at the finish line; the time is ranked against the
-// tournament's rivals, the cup revealed and the results shown, and the tournament selection panel of the
-// level HUD lists them all (the hub's leaderboard button opens it in every level).
+// the recruit runs the assault course and taps DONE at the finish line (in the second, shoots down three
+// targets with the pistol); the time is ranked against the tournament's rivals, the cup revealed and the
+// results shown, and the tournament selection panel of the level HUD lists them all (the hub's leaderboard
+// button opens it in every level).
 
 #include <vector>
 
