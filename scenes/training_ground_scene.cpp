@@ -77,7 +77,11 @@ void TrainingGroundScene::StartDrill() {
         aim->SetSwearSetting();
         aim->SetEnabled(true);
     }
-    if (targets) targets->TrainingGroundEnable(true);
+    if (targets) {
+        // Every drill starts without innocents: the last drill's switch-on outlives its spawner's run.
+        targets->instantiateNormalObject = false;
+        targets->TrainingGroundEnable(true);
+    }
 }
 
 void TrainingGroundScene::EndDrill() {

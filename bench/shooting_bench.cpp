@@ -1,0 +1,174 @@
+// The player's gun in a lattice of 1,000 target colliders: a tap shot from its trigger to its trail in flight
+// (two rays and a pooled trail), the same with a score pop-up, the trails' arrivals telling the target, and a
+// frame with 200 trails flying.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/runtime.h"
+#include "shooting/i_on_get_shot.h"
+#include "shooting/player_shooting.h"
+
+namespace {
+
+using namespace engine;
+using drillmoor::IOnGetShot;
+using drillmoor::PlayerShooting;
+
+constexpr int kSide = 10;  // a 10 × 10 × 10 lattice, as the ray benchmark's
+constexpr float kSpacing = 3;
+constexpr int kTrails = 200;
+
+class Told : public Behaviour, public IOnGetShot {
+  public:
+    int64_t shots = 0;
+    void OnGetShot() override { ++shots; }
+};
+
+// Boxes, spheres and capsules in turn on the target layer, each told when shot, and the gun in front of the
+// lattice aiming at its middle, with a warm pool of trails.
+class Range {
+  public:
+    explicit Range(bool popUps) {
+        BuildList builds;
+        builds.AddTemplate("Shots/Trail", [] {
+            GameObject* trail = GameObject::Create("trail");
+            trail->Add<TrailRenderer>();
+            return trail;
+        });
+        builds.AddTemplate("PopUps/Score", [] {
+            GameObject* popUp = GameObject::Create("popUp");
+            GameObject::Create("text", popUp)->Add<Text>();
+            return popUp;
+        });
+        builds.AddScene("range", [popUps] {
+            int n = 0;
+            for (int x = 0; x < kSide; ++x)
+                for (int y = 0; y < kSide; ++y)
+                    for (int z = 0; z < kSide; ++z, ++n) {
+                        GameObject* go = GameObject::Create("c");
+                        go->GetTransform().SetPosition({x * kSpacing, y * kSpacing, z * kSpacing});
+                        go->layer = 7;
+                        go->tag = "5";
+                        if (n % 3 == 0)
+                            go->Add<BoxCollider>();
+                        else if (n % 3 == 1)
+                            go->Add<SphereCollider>();
+                        else
+                            go->Add<CapsuleCollider>();
+                        go->Add<Told>();
+                    }
+            GameObject* rig = GameObject::Create("gun");
+            auto* gun = rig->Add<PlayerShooting>();
+            const Vector3 middle{(kSide - 1) * kSpacing / 2, (kSide - 1) * kSpacing / 2, 0};
+            GameObject* sight = GameObject::Create("worldCrossHair", rig);
+            sight->GetTransform().SetPosition(middle + Vector3{0.4f, 0.3f, -20});
+            sight->GetTransform().LookAt(middle + Vector3{0.4f, 0.3f, 10});
+            gun->worldCrossHair = sight;
+            gun->bulletPoint = sight;
+            gun->bullet = Templates::Find("Shots/Trail");
+            gun->ScorePopUp = Templates::Find("PopUps/Score");
+            gun->showPointPopUp = popUps;
+            gun->bulletPooledSize = kTrails + 8;
+            gun->stageType = drillmoor::StageType::Manual;
+            gun->totalTargetsToShoot = gun->totalBulletToShoot = 1 << 30;
+        });
+        runtime_.SetBuildList(std::move(builds));
+        runtime_.Start(0);
+        runtime_.Step();
+        gun_ = runtime_.FindObject("gun")->Get<PlayerShooting>();
+    }
+
+    PlayerShooting& Gun() const { return *gun_; }
+    Runtime& runtime() { return runtime_; }
+
+    void Shoot() {
+        gun_->CanShoot = true;
+        gun_->Trigger({});
+    }
+    // Lets every trail in flight arrive (and pop-ups expire), back into the pool.
+    void Settle() { runtime_.StepSeconds(1.2); }
+    size_t PoolSize() const { return gun_->poolBullets.size(); }
+
+  private:
+    Runtime runtime_;
+    PlayerShooting* gun_ = nullptr;
+};
+
+void Shots(benchmark::State& state, bool popUps) {
+    Range range(popUps);
+    const size_t warm = range.PoolSize();
+    int inFlight = 0;
+    for (auto _ : state) {
+        range.Shoot();
+        if (++inFlight == kTrails) {
+            state.PauseTiming();
+            range.Settle();
+            inFlight = 0;
+            state.ResumeTiming();
+        }
+    }
+    state.counters["trails_made"] = static_cast<double>(range.PoolSize() - warm);
+}
+
+// Trigger to trail in flight: the interactable ray, the target ray, the shot's steps and a pooled trail.
+void BM_TapShot(benchmark::State& state) {
+    Shots(state, false);
+}
+BENCHMARK(BM_TapShot)->Unit(benchmark::kMicrosecond);
+
+// The same with a score pop-up made, scored and labelled.
+void BM_TapShotWithPopUp(benchmark::State& state) {
+    Shots(state, true);
+}
+BENCHMARK(BM_TapShotWithPopUp)->Unit(benchmark::kMicrosecond);
+
+// One frame in which 200 trails arrive: each goes back to the pool and tells its target. Reported per
+// arrival (the frame's own work included).
+void BM_TrailArrivals(benchmark::State& state) {
+    Range range(false);
+    range.Gun().bulletTravelTime = 0.001f;
+    range.runtime().Step();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < kTrails; ++i) range.Shoot();
+        range.runtime().Step();  // the tweens start moving from the frame after the shot
+        state.ResumeTiming();
+        range.runtime().Step();
+    }
+    state.SetItemsProcessed(state.iterations() * kTrails);
+    state.counters["per_arrival_us"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * kTrails),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_TrailArrivals)->Unit(benchmark::kMicrosecond);
+
+// A frame with 200 trails flying to their hits: the tweens move them and the trails take their points.
+void BM_FrameWithTrailsFlying(benchmark::State& state) {
+    Range range(false);
+    range.Gun().bulletTravelTime = 30;
+    for (int i = 0; i < kTrails; ++i) range.Shoot();
+    int frames = 0;
+    for (auto _ : state) {
+        range.runtime().Step();
+        if (++frames == 1500) {  // long before the trails arrive, fire a fresh volley
+            state.PauseTiming();
+            range.runtime().StepSeconds(31);
+            for (int i = 0; i < kTrails; ++i) range.Shoot();
+            frames = 0;
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_FrameWithTrailsFlying)->Unit(benchmark::kMicrosecond);
+
+// The lattice's frame with nothing flying, to set the frames above against.
+void BM_FrameOfTheLattice(benchmark::State& state) {
+    Range range(false);
+    for (auto _ : state) range.runtime().Step();
+}
+BENCHMARK(BM_FrameOfTheLattice)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
