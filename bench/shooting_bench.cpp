@@ -8,6 +8,7 @@
 
 #include "platform/engine.h"
 #include "platform/runtime.h"
+#include "scenes/range_kit.h"
 #include "shooting/i_on_get_shot.h"
 #include "shooting/player_shooting.h"
 
@@ -33,16 +34,7 @@ class Range {
   public:
     explicit Range(bool popUps) {
         BuildList builds;
-        builds.AddTemplate("Shots/Trail", [] {
-            GameObject* trail = GameObject::Create("trail");
-            trail->Add<TrailRenderer>();
-            return trail;
-        });
-        builds.AddTemplate("PopUps/Score", [] {
-            GameObject* popUp = GameObject::Create("popUp");
-            GameObject::Create("text", popUp)->Add<Text>();
-            return popUp;
-        });
+        drillmoor::AddShootingResources(builds);  // the game's own trail and pop-up
         builds.AddScene("range", [popUps] {
             int n = 0;
             for (int x = 0; x < kSide; ++x)
@@ -62,14 +54,15 @@ class Range {
                     }
             GameObject* rig = GameObject::Create("gun");
             auto* gun = rig->Add<PlayerShooting>();
-            const Vector3 middle{(kSide - 1) * kSpacing / 2, (kSide - 1) * kSpacing / 2, 0};
+            // Down a column of the lattice near its middle, slightly off its axis: the front collider is hit.
+            const Vector3 column{4 * kSpacing + 0.1f, 4 * kSpacing + 0.1f, 0};
             GameObject* sight = GameObject::Create("worldCrossHair", rig);
-            sight->GetTransform().SetPosition(middle + Vector3{0.4f, 0.3f, -20});
-            sight->GetTransform().LookAt(middle + Vector3{0.4f, 0.3f, 10});
+            sight->GetTransform().SetPosition(column + Vector3{0, 0, -20});
+            sight->GetTransform().LookAt(column);
             gun->worldCrossHair = sight;
             gun->bulletPoint = sight;
-            gun->bullet = Templates::Find("Shots/Trail");
-            gun->ScorePopUp = Templates::Find("PopUps/Score");
+            gun->bullet = Templates::Find(drillmoor::resource::kShotTrail);
+            gun->ScorePopUp = Templates::Find(drillmoor::resource::kScorePopUp);
             gun->showPointPopUp = popUps;
             gun->bulletPooledSize = kTrails + 8;
             gun->stageType = drillmoor::StageType::Manual;
@@ -111,6 +104,7 @@ void Shots(benchmark::State& state, bool popUps) {
         }
     }
     state.counters["trails_made"] = static_cast<double>(range.PoolSize() - warm);
+    state.counters["hit_share"] = range.Gun().hit ? 1 : 0;
 }
 
 // Trigger to trail in flight: the interactable ray, the target ray, the shot's steps and a pooled trail.

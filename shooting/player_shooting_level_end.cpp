@@ -94,7 +94,8 @@ void PlayerShooting::AutoStage(const RayHit& shot) {
         totalScore += TagScore(tag);
         if (GameObject* popUp = SpawnAt(ScorePopUp, shot.point + Vector3{0, 0, -0.2f})) {
             Transform* first = popUp->GetTransform().Child(0);
-            if (Text* label = first ? first->Owner().Get<Text>() : nullptr) label->text = "+" + tag;
+            if (Text* label = first ? first->Owner().Get<Text>() : nullptr)
+                label->text = std::string(1, '+') + tag;
             Destroy(popUp, 1);
         }
         ShowText(scoreText, "Score : " + Format::Int(totalScore));

@@ -52,7 +52,7 @@ class WaterMalon : public Behaviour, public IOnGetShot {
     void Shatter();
     void SwitchOffCollider();
     void MoveAlong(std::vector<Ref<Transform>> wayPoints, float secondsPerLeg);
-    // The flip down; `then` runs when it is down.
+    // The flip down, for the caller to say what follows.
     Tween FlipDown();
 };
 
