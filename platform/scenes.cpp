@@ -70,6 +70,11 @@ SceneInfo Active() {
 int Count() {
     return Runtime::Current().Builds().SceneCount();
 }
+GameObject* FirstObject(const std::function<bool(const GameObject&)>& match, bool includeInactive) {
+    for (GameObject* object : Runtime::Current().Objects())
+        if ((includeInactive || object->IsActive()) && match(*object)) return object;
+    return nullptr;
+}
 }  // namespace Scenes
 
 }  // namespace engine

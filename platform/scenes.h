@@ -14,12 +14,10 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/game_object.h"
 #include "platform/math.h"
 
 namespace engine {
-
-class GameObject;
-class Transform;
 
 using SceneBuilder = std::function<void()>;
 // Builds one object hierarchy and returns its root.
@@ -108,6 +106,22 @@ void Load(int index);
 void Load(std::string_view name);
 SceneInfo Active();
 int Count();
+
+// The first object, in creation order, that `match` accepts among the objects of the running scene and those
+// kept across scenes (created earlier, so they come first); inactive objects only when asked. nullptr when
+// none does.
+GameObject* FirstObject(const std::function<bool(const GameObject&)>& match, bool includeInactive = false);
+
+// The first component of type T (a class or an interface) on such an object, in the objects' creation order
+// and each object's component order, whether it is enabled or not; nullptr when there is none. For a
+// component that looks up the scene's one part of a kind it holds no field for.
+template <class T>
+T* FindFirst(bool includeInactive = false) {
+    T* found = nullptr;
+    FirstObject([&found](const GameObject& object) { return (found = object.Get<T>()) != nullptr; },
+                includeInactive);
+    return found;
+}
 }  // namespace Scenes
 
 }  // namespace engine
