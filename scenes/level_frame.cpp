@@ -4,8 +4,8 @@
 
 #include "core/input_manager.h"
 #include "core/level_progression.h"
-#include "progression/rank_and_unlock_ui.h"
 #include "scenes/level_hud.h"
+#include "scenes/rank_hud.h"
 #include "scenes/scene_resources.h"
 #include "scenes/world_builder.h"
 
@@ -52,11 +52,7 @@ StartingSequeance& TapToStart(UIManager& hud) {
 
 // The later layers' parts of the HUD.
 HudParts LevelHudParts() {
-    return {.rankBar = [](GameObject& bar, Button& rankPanelButton) -> RankBar& {
-        auto* rank = bar.Add<RankAndUnlockUI>();
-        rank->rankPanelButton = &rankPanelButton;
-        return *rank;
-    }};
+    return {.rankBar = AddRankBar, .rankPanels = BuildRankPanels};
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ void TapToStart(HudBuilder& h) {
 }
 
 void Rank(HudBuilder& h) {
-    Hidden(h.Picture(HUD_FIELD(rankUpUi), {540, 1100, 900, 700}));
+    Hidden(h.Picture(HUD_FIELD(rankUpUi), {540, 1480, 620, 180}));
     Hidden(h.Picture(HUD_FIELD(rankPanel), kFullScreen));
 }
 
@@ -203,6 +203,7 @@ UIManager& BuildLevelHud(int progressSteps, const HudParts& parts) {
     EndPanel(h);
     Popups(h);
     Sounds(h);
+    if (parts.rankPanels) parts.rankPanels(h);
     return *hud;
 }
 

@@ -10,10 +10,15 @@
 
 namespace drillmoor {
 
+class HudBuilder;
+
 // What the later layers put on the level HUD, each handed the objects the HUD keeps for its part.
 struct HudParts {
     // The rank bar's component, on its object in the top bar, with the button that opens the road map.
-    std::function<RankBar&(engine::GameObject& bar, engine::Button& rankPanelButton)> rankBar;
+    std::function<RankBar&(engine::GameObject& bar, engine::Button& rankPanelButton)> rankBar{};
+    // The rank bar's widgets, the end panel's item bar and the road map, built into the HUD's rank objects
+    // (UIManager::rankUpUi, endPanel, rankPanel) once every panel is up.
+    std::function<void(HudBuilder& h)> rankPanels{};
 };
 
 // `progressSteps`: how many steps of the level fill its progress bar.
