@@ -37,6 +37,8 @@ std::span<const SpecialLevel> CoreLevels();
 std::span<const TourLeg> CoreTourLegs();
 std::span<const SpecialLevel> ShootingLevels();
 std::span<const TourLeg> ShootingTourLegs();
+std::span<const SpecialLevel> ProgressionLevels();
+std::span<const TourLeg> ProgressionTourLegs();
 
 // Every layer's demo levels and tour legs, in table order.
 const std::vector<SpecialLevel>& SpecialLevels();

@@ -251,7 +251,9 @@ wait 2
 )"},
     {9,
      R"(# Level 9, a boot shine again, after a visit to the army base: the claim is still offered twice over,
-# taken plainly.
+# taken plainly. On the ninth day the recruit is a PRIVATE; the rank button opens the promotion road map
+# there, and its close leaves the start screen up. The end panel fills the goggles, the item due on the
+# twelfth day, to 4 of 7.
 expect scene 9
 expect key LevelNo 9
 expect key "Coin Count" 3400
@@ -284,6 +286,13 @@ wait 0.5
 expect scene 9
 expect text coinCount "3300"
 wait 0.5
+expect text rankText "PRIVATE"
+click rankPanelButton
+wait 0.5
+expect shown rankBgPanel1/rankImage 340 1150
+click clossPanelButton
+wait 0.5
+expect hidden rankBgPanel1/rankImage
 click tapToStartUi
 wait 1
 expect text tutorialText "Tap DONE when your boots shine"
@@ -291,6 +300,7 @@ click confirmButton
 wait 1.5
 expect text levelReward "180"
 expect text level2xRewardText "360"
+expect text percentageUnlockText "57%"
 click claimPlainButton
 wait 2
 )"},
