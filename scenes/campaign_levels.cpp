@@ -169,12 +169,14 @@ std::vector<Row> Joined(std::initializer_list<std::span<const Row>> tables) {
 
 // Each layer's tables join here.
 const std::vector<SpecialLevel>& SpecialLevels() {
-    static const std::vector<SpecialLevel> all = Joined({CoreLevels(), ProgressionLevels(), ShootingLevels()});
+    static const std::vector<SpecialLevel> all =
+        Joined({CoreLevels(), ProgressionLevels(), ShootingLevels()});
     return all;
 }
 
 const std::vector<TourLeg>& TourLegs() {
-    static const std::vector<TourLeg> all = Joined({CoreTourLegs(), ProgressionTourLegs(), ShootingTourLegs()});
+    static const std::vector<TourLeg> all =
+        Joined({CoreTourLegs(), ProgressionTourLegs(), ShootingTourLegs()});
     return all;
 }
 
