@@ -5,6 +5,7 @@
 namespace engine {
 
 GameObject::GameObject() : Object(Kind::GameObject) {
+    components_.reserve(4);  // most objects have a few components: no reallocation as they are added
     auto transform = std::make_unique<Transform>();
     transform->typeId_ = detail::ComponentTypeId<Transform>();
     transform_ = transform.get();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/game_object.h"
 
@@ -35,10 +36,39 @@ void detail::FollowedAnEmptyRef(const std::type_info& type) {
 
 namespace {
 uint64_t g_nextId = 1;
+// Never freed (see detail::Lives).
+std::vector<uint32_t>& Counts() {
+    static auto* counts = new std::vector<uint32_t>();
+    return *counts;
+}
+std::vector<uint32_t>& FreeSlots() {
+    static auto* slots = new std::vector<uint32_t>();
+    return *slots;
+}
+}  // namespace
+
+uint32_t detail::Lives::Take() {
+    std::vector<uint32_t>& free = FreeSlots();
+    if (!free.empty()) {
+        const uint32_t slot = free.back();
+        free.pop_back();
+        return slot;
+    }
+    std::vector<uint32_t>& counts = Counts();
+    counts.push_back(0);
+    counts_ = counts.data();
+    return static_cast<uint32_t>(counts.size() - 1);
 }
 
-Object::Object(Kind kind) : id_(g_nextId++), kind_(kind), alive_(std::make_shared<char>(0)) {}
+void detail::Lives::Release(uint32_t slot) {
+    ++counts_[slot];
+    FreeSlots().push_back(slot);
+}
 
-Object::~Object() = default;
+Object::Object(Kind kind) : id_(g_nextId++), life_(detail::Lives::Take()), kind_(kind) {}
+
+Object::~Object() {
+    detail::Lives::Release(life_);
+}
 
 }  // namespace engine

@@ -34,6 +34,19 @@ class RunningIn {
 
 // Says which Ref was followed while empty, and from where, then stops the program.
 [[noreturn]] void FollowedAnEmptyRef(const std::type_info& type);
+
+// Whether an object still exists, without a heap block of its own: each live object holds a slot of this
+// table, whose count goes up when the object goes. A Ref keeps the slot and the count it saw. The table is
+// never freed, so a Ref may be read until the program ends.
+class Lives {
+  public:
+    static uint32_t Take();
+    static void Release(uint32_t slot);
+    static uint32_t CountOf(uint32_t slot) { return counts_[slot]; }
+
+  private:
+    static inline uint32_t* counts_ = nullptr;
+};
 }  // namespace detail
 
 class Object {
@@ -61,10 +74,9 @@ class Object {
     friend void detail::FollowedAnEmptyRef(const std::type_info& type);
 
     uint64_t id_;
+    uint32_t life_;  // its slot in detail::Lives
     Kind kind_;
     bool destroyPending_ = false;
-    // Expires when the object is deleted; every Ref watches it.
-    std::shared_ptr<void> alive_;
 };
 
 template <class T>
@@ -80,7 +92,7 @@ class Ref {
     }
 
     // The object, or nullptr once it is gone.
-    T* Get() const { return alive_.expired() ? nullptr : object_; }
+    T* Get() const { return object_ && detail::Lives::CountOf(life_) == count_ ? object_ : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }
     T* operator->() const {
         T* object = Get();
@@ -105,7 +117,8 @@ class Ref {
         assert(base && "a Ref can only watch a platform object");
         if (!base) return;
         object_ = object;
-        alive_ = base->alive_;
+        life_ = base->life_;
+        count_ = detail::Lives::CountOf(life_);
     }
     template <class U>
     static const Object* ObjectOf(U* object) {
@@ -116,7 +129,8 @@ class Ref {
     }
 
     T* object_ = nullptr;
-    std::weak_ptr<void> alive_;
+    uint32_t life_ = 0;
+    uint32_t count_ = 0;
 };
 
 }  // namespace engine

@@ -411,8 +411,12 @@ void Runtime::DestroyNow(Object& object) {
 }
 
 void Runtime::DestroyTree(GameObject& root) {
-    std::vector<GameObject*> subtree;
-    std::vector<GameObject*> stack{&root};
+    // The lists of the last teardown, with their room: a scene's teardown makes no allocation per object.
+    // (Moved out, so a teardown started from a hook of this one gets lists of its own.)
+    std::vector<GameObject*> subtree = std::move(subtreeScratch_);
+    std::vector<GameObject*> stack = std::move(stackScratch_);
+    subtree.clear();
+    stack.assign(1, &root);
     while (!stack.empty()) {
         GameObject* go = stack.back();
         stack.pop_back();
@@ -427,6 +431,8 @@ void Runtime::DestroyTree(GameObject& root) {
     root.GetTransform().SetParent(nullptr, false);
     for (GameObject* go : subtree) go->components_.clear();  // deleted before the objects they point to
     for (GameObject* go : subtree) objects_.Remove(*go);     // deletes it
+    subtreeScratch_ = std::move(subtree);
+    stackScratch_ = std::move(stack);
 }
 
 void Runtime::RetireBehaviour(Behaviour& b) {

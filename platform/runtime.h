@@ -275,6 +275,7 @@ class Runtime {
     std::vector<Behaviour*> firstFrameBatch_;
     std::vector<Behaviour*>* building_ = nullptr;  // components created by the build under way
     std::vector<Ref<Object>> pendingDestroy_;
+    std::vector<GameObject*> subtreeScratch_, stackScratch_;  // DestroyTree's
 
     std::vector<TimerSlot> timerSlots_;
     std::vector<uint32_t> freeTimerSlots_;
