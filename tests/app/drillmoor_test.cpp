@@ -12,6 +12,7 @@
 #include <string>
 
 #include "scenes/campaign_levels.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
@@ -37,9 +38,7 @@ ProgramRun Drillmoor(const std::string& arguments, const std::string& prefix = {
 class DrillmoorProgramTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("drillmoor-app-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = drillmoor::testing::TestFolderPath("drillmoor-app");
         fs::remove_all(folder);
         fs::create_directories(folder);
     }

@@ -12,6 +12,7 @@
 #include "platform/runtime.h"
 #include "tests/support/breadcrumb_text.h"
 #include "tests/support/runtime_fixture.h"
+#include "tests/support/test_folder.h"
 
 namespace drillmoor {
 namespace {
@@ -184,9 +185,7 @@ TEST_F(BreadcrumbsHandlerTest, ADestroyedHandlerLeavesNoSubscriptionBehind) {
 class BreadcrumbsSessionTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        options.dataFolder = std::filesystem::temp_directory_path() /
-                             ("drillmoor-sessions-" +
-                              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        options.dataFolder = testing::TestFolderPath("drillmoor-sessions");
         std::filesystem::remove_all(options.dataFolder);
     }
     void TearDown() override { std::filesystem::remove_all(options.dataFolder); }

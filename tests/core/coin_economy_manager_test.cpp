@@ -11,6 +11,7 @@
 #include "platform/runtime.h"
 #include "tests/support/coin_widgets.h"
 #include "tests/support/hud_fixture.h"
+#include "tests/support/test_folder.h"
 
 namespace drillmoor {
 namespace {
@@ -237,7 +238,7 @@ TEST_F(CoinEconomyManagerTest, ACountGoesOnThroughASceneLoadAndTheNewSceneKeepsI
 
 TEST(CoinEconomyManagerQuitTest, QuittingDuringACountKeepsTheBalanceFromBeforeIt) {
     RuntimeOptions options;
-    options.dataFolder = std::filesystem::temp_directory_path() / "drillmoor-coin-quit";
+    options.dataFolder = testing::TestFolderPath("drillmoor-coin-quit");
     std::filesystem::remove_all(options.dataFolder);
     auto launch = [&options](const std::function<void(Runtime&)>& play) {
         Runtime runtime(options);

@@ -14,6 +14,7 @@
 #include "platform/runtime.h"
 #include "tests/support/breadcrumb_text.h"
 #include "tests/support/hud_fixture.h"
+#include "tests/support/test_folder.h"
 #include "tests/support/ui_widgets.h"
 
 namespace drillmoor {
@@ -66,11 +67,7 @@ class HubTest : public drillmoor::HudTest {
     HubTest() : drillmoor::HudTest(Options()) {}
     ~HubTest() override { std::filesystem::remove_all(Folder()); }
 
-    static std::filesystem::path Folder() {
-        return std::filesystem::temp_directory_path() /
-               ("drillmoor-hub-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    }
+    static std::filesystem::path Folder() { return testing::TestFolderPath("drillmoor-hub"); }
     static RuntimeOptions Options() {
         std::filesystem::remove_all(Folder());
         RuntimeOptions options;

@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/runtime.h"
 #include "tests/support/runtime_fixture.h"
+#include "tests/support/test_folder.h"
 
 namespace engine {
 namespace {
@@ -87,9 +88,7 @@ TEST(AppLifeTest, TargetFrameRateAndScreenAreRecorded) {
 class SavedGameTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("drillmoor-saved-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder = drillmoor::testing::TestFolderPath("drillmoor-saved");
         std::filesystem::remove_all(folder);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }

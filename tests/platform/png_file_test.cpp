@@ -14,6 +14,7 @@
 
 #include "platform/files.h"
 #include "tests/support/runtime_fixture.h"
+#include "tests/support/test_folder.h"
 
 namespace engine {
 namespace {
@@ -205,9 +206,7 @@ TEST(PngTest, APictureLargerThanTheLimitIsRefusedFromItsHeader) {
 class FilesTest : public testing::RuntimeTest {
   protected:
     FilesTest() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::temp_directory_path() /
-                 ("drillmoor-files-" + std::string(test->name()) + "-" + std::to_string(getpid()));
+        folder = drillmoor::testing::TestFolderPath("drillmoor-files");
         fs::remove_all(folder);
     }
     ~FilesTest() override { fs::remove_all(folder); }

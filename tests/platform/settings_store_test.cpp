@@ -1,4 +1,5 @@
 #include "platform/settings_store.h"
+#include "tests/support/test_folder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -52,10 +53,7 @@ void RunSql(const fs::path& file, const char* sql, bool keepLog = false) {
 class SettingsStoreTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test->test_suite_name()) + "-" + test->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        folder_ = fs::temp_directory_path() / ("drillmoor-settings-" + name + "-" + std::to_string(getpid()));
+        folder_ = drillmoor::testing::TestFolderPath("drillmoor-settings");
         fs::remove_all(folder_);
     }
     void TearDown() override { fs::remove_all(folder_); }

@@ -13,6 +13,7 @@
 #include "platform/runtime.h"
 #include "platform/script_player.h"
 #include "scenes/build_list.h"
+#include "tests/support/test_folder.h"
 
 namespace drillmoor::testing {
 
@@ -20,11 +21,7 @@ namespace drillmoor::testing {
 class TempDataFolder {
   public:
     TempDataFolder() {
-        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("drillmoor-scenes-") + test->test_suite_name() + "-" + test->name();
-        for (char& c : name)
-            if (c == '/') c = '-';
-        path_ = std::filesystem::temp_directory_path() / name;
+        path_ = TestFolderPath("drillmoor-scenes");
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
