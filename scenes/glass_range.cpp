@@ -50,9 +50,16 @@ void BuildGlassRange() {
     gun.showProgressBar = true;
     BuildBulletPanel(level.hud, kShots);
     WindowPane(level.hud);
+    // The range officer's board beside the lane flips down at every hit and stands up again.
+    WaterMalon& hits = RangeTarget("hitBoard", {-6, kEyeHeight, 14}, "Untagged");
+    hits.GetTransform().SetLocalEulerAngles({0, 180, 0});
+    hits.flipAgainDelay = 1;
     // In a line behind the pane: each one shattered bares the next.
-    for (int i = 0; i < kTargets; ++i)
-        RangeTarget("rangeTarget" + std::to_string(i), {0, kEyeHeight, 12 + 4 * static_cast<float>(i)});
+    for (int i = 0; i < kTargets; ++i) {
+        WaterMalon& target =
+            RangeTarget("rangeTarget" + std::to_string(i), {0, kEyeHeight, 12 + 4 * static_cast<float>(i)});
+        target.OnGetShotEvent.Add(&hits, &WaterMalon::RotateObject);
+    }
     Backstop({0, kEyeHeight, 30}, {40, 12, 1});
     UIManager& hud = level.hud;
     level.start.EndEvents.Add(&hud, [&hud] { hud.ShowTutorial(true, "Tap to fire through the glass"); });

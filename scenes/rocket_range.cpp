@@ -121,6 +121,7 @@ void SwapToBazooka(const LevelFrame& level, PlayerShooting& launcher, PlayerShoo
     GameManager& game = level.game;
     launcher.stagesAfterShooting = true;
     // Long enough for the last missile to land: the launcher's missiles fly on its routines.
+    launcher.levelEndEvent.Add(&launcher, &PlayerShooting::StopLockingAudio);
     launcher.stagesAfterShootingEvents = After(5, &bazooka, [&launcher, &bazooka, &hud, &game, &props] {
         launcher.Owner().Get<MeshRenderer>()->SetEnabled(false);
         props.SetActive(true);

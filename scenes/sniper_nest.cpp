@@ -117,6 +117,8 @@ void BuildSniperNest() {
     Scope(level, gun);
     FinishCameras(level, gun);
     OnClick(*level.hud.zoomButton, &gun, &PlayerShooting::Zoomcamera);
+    // The last target down, the scope comes off while the bullet camera has the view.
+    gun.successEvent.Add(&gun, &PlayerShooting::ZoomOutCamera);
     RangeTarget("enemyTarget0", {0, kEyeHeight, 40});
     WaterMalon& last = RangeTarget("enemyTarget1", {0, kEyeHeight, 46});
     Backstop({0, kEyeHeight, 60}, {60, 20, 1});

@@ -63,6 +63,9 @@ TEST_F(ShootingLevelTest, GlassRangeIsWonAtTheThirdTargetWithTheGlassBroken) {
     EXPECT_TRUE(Shows(UIManager::instance->levelCompleteSprite));
     EXPECT_FALSE(Find("windowMesh"));
     EXPECT_FALSE(Find("rangeTarget2")) << "shattered and gone";
+    const engine::Transform& board = Find("hitBoard")->GetTransform();
+    EXPECT_LT(engine::Quaternion::Angle(board.LocalRotation(), engine::Quaternion::Euler(0, 180, 0)), 1)
+        << "the hit board flipped at each hit and stands again";
 }
 
 TEST_F(ShootingLevelTest, GlassRangeIsLostOnTheTenthShotWithItsMissesMarkedInTheBank) {
@@ -94,6 +97,7 @@ TEST_F(ShootingLevelTest, SniperNestEndsOnTheBulletCameraWithTheDummiesDownAndTi
         EXPECT_EQ(Find(dummy)->Get<engine::Animator>()->StateName(), "FrontDeath") << dummy;
     EXPECT_FLOAT_EQ(engine::Time::Scale(), 1);
     EXPECT_TRUE(Find("cameras0")) << "the player's view is back";
+    EXPECT_FALSE(Find("scopeCamera")) << "out of the scope";
 }
 
 TEST_F(ShootingLevelTest, RocketRangeLocksOnBothRobotsThenBreaksThePropsAsTheirTagsSay) {
@@ -112,6 +116,7 @@ TEST_F(ShootingLevelTest, RocketRangeLocksOnBothRobotsThenBreaksThePropsAsTheirT
     EXPECT_FALSE(Find("finishBannerPart0")->Get<engine::MeshRenderer>()->IsEnabled()) << "Finish: dark";
     EXPECT_FALSE(Find("sandbag")->Get<engine::Rigidbody>()->isKinematic) << "tag 9: knocked away";
     EXPECT_TRUE(Find("grenadeIndexFingerPin")) << "the instructor's fresh pin is back in";
+    EXPECT_FALSE(Find("lockingAudioSource")->Get<engine::AudioSource>()->IsPlaying());
 }
 
 }  // namespace
