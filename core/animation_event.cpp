@@ -6,6 +6,16 @@
 #include "core/game_manager.h"
 #include "core/input_manager.h"
 #include "core/recruit_voice.h"
+#include "platform/animator.h"
+#include "platform/audio.h"
+#include "platform/bezier_path.h"
+#include "platform/camera_rig.h"
+#include "platform/ease.h"
+#include "platform/log.h"
+#include "platform/material.h"
+#include "platform/renderer.h"
+#include "platform/scenes.h"
+#include "platform/tween.h"
 
 namespace drillmoor {
 

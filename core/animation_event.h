@@ -10,6 +10,11 @@
 
 #include "core/drillmoor.h"
 #include "core/id_check_decisions.h"
+#include "platform/animator.h"
+#include "platform/audio.h"
+#include "platform/bezier_path.h"
+#include "platform/camera_rig.h"
+#include "platform/tween.h"
 
 namespace drillmoor {
 

@@ -1,5 +1,12 @@
 #include "core/breadcrumbs_handler.h"
 
+#include "platform/app.h"
+#include "platform/device_clock.h"
+#include "platform/log.h"
+#include "platform/sdk.h"
+#include "platform/settings.h"
+#include "platform/text_format.h"
+
 namespace drillmoor {
 
 namespace {

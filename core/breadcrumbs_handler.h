@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "core/drillmoor.h"
+#include "platform/log.h"
+#include "platform/sdk.h"
 
 namespace drillmoor {
 

@@ -1,5 +1,10 @@
 #include "core/camera_manager.h"
 
+#include "platform/ease.h"
+#include "platform/log.h"
+#include "platform/text_format.h"
+#include "platform/tween.h"
+
 namespace drillmoor {
 
 bool CameraManager::InList(int i) const {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/drillmoor.h"
+#include "platform/camera_rig.h"
+#include "platform/light.h"
 
 namespace drillmoor {
 

@@ -4,6 +4,13 @@
 
 #include "core/input_manager.h"
 #include "core/ui_manager.h"
+#include "platform/app.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/settings.h"
+#include "platform/time.h"
+#include "platform/tween.h"
+#include "platform/ui/ui_rect.h"
 
 namespace drillmoor {
 

@@ -7,6 +7,8 @@
 
 #include "core/drillmoor.h"
 #include "core/guntype.h"
+#include "platform/audio.h"
+#include "platform/ui/ui_rect.h"
 
 namespace drillmoor {
 

@@ -1,5 +1,10 @@
 #include "core/character_movement.h"
 
+#include "platform/ease.h"
+#include "platform/log.h"
+#include "platform/rigidbody.h"
+#include "platform/tween.h"
+
 namespace drillmoor {
 
 namespace {

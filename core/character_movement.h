@@ -8,6 +8,12 @@
 #include <vector>
 
 #include "core/drillmoor.h"
+#include "platform/animator.h"
+#include "platform/audio.h"
+#include "platform/event.h"
+#include "platform/nav_agent.h"
+#include "platform/rigidbody.h"
+#include "platform/tween.h"
 
 namespace drillmoor {
 

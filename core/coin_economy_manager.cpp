@@ -6,6 +6,12 @@
 #include <vector>
 
 #include "platform/app_state.h"
+#include "platform/event.h"
+#include "platform/settings.h"
+#include "platform/text_format.h"
+#include "platform/tween.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_rect.h"
 
 namespace drillmoor {
 

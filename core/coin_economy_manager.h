@@ -8,6 +8,9 @@
 #include <functional>
 
 #include "core/drillmoor.h"
+#include "platform/event.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_rect.h"
 
 namespace drillmoor {
 

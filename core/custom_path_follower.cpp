@@ -1,5 +1,10 @@
 #include "core/custom_path_follower.h"
 
+#include "platform/bezier_path.h"
+#include "platform/clip_player.h"
+#include "platform/log.h"
+#include "platform/time.h"
+
 namespace drillmoor {
 
 void CustomPathFollower::OnFirstFrame() {

@@ -6,6 +6,8 @@
 
 #include "core/delay_event.h"
 #include "core/drillmoor.h"
+#include "platform/bezier_path.h"
+#include "platform/event.h"
 
 namespace drillmoor {
 

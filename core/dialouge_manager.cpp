@@ -7,6 +7,12 @@
 #include "core/recruit_voice.h"
 #include "core/training_time.h"
 #include "core/ui_manager.h"
+#include "platform/animator.h"
+#include "platform/audio.h"
+#include "platform/ease.h"
+#include "platform/settings.h"
+#include "platform/tween.h"
+#include "platform/ui/ui_event_system.h"
 
 namespace drillmoor {
 

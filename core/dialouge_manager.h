@@ -9,6 +9,12 @@
 
 #include "core/delay_event.h"
 #include "core/drillmoor.h"
+#include "platform/animator.h"
+#include "platform/audio.h"
+#include "platform/event.h"
+#include "platform/tween.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace drillmoor {
 

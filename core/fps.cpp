@@ -1,5 +1,11 @@
 #include "core/fps.h"
 
+#include "platform/app.h"
+#include "platform/log.h"
+#include "platform/rounding.h"
+#include "platform/text_format.h"
+#include "platform/time.h"
+
 namespace drillmoor {
 
 namespace {

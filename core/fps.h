@@ -2,6 +2,7 @@
 // A frames-per-second counter on a label, sampled every tenth of a second of game time.
 
 #include "core/drillmoor.h"
+#include "platform/ui/text.h"
 
 namespace drillmoor {
 

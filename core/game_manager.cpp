@@ -8,6 +8,14 @@
 #include "core/level_info.h"
 #include "core/time_manager.h"
 #include "core/ui_manager.h"
+#include "platform/app.h"
+#include "platform/audio.h"
+#include "platform/log.h"
+#include "platform/scenes.h"
+#include "platform/sdk.h"
+#include "platform/settings.h"
+#include "platform/text_format.h"
+#include "platform/typed_settings.h"
 
 namespace drillmoor {
 

@@ -6,6 +6,9 @@
 
 #include "core/drillmoor.h"
 #include "core/player_gun.h"
+#include "platform/audio.h"
+#include "platform/particle_system.h"
+#include "platform/sdk.h"
 
 namespace drillmoor {
 

@@ -1,5 +1,8 @@
 #include "core/grass_genrator.h"
 
+#include "platform/random.h"
+#include "platform/scenes.h"
+
 #include <algorithm>
 
 namespace drillmoor {

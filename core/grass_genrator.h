@@ -2,6 +2,7 @@
 // Scatters copies of a grass tuft over a rectangle of the ground, on the first frame.
 
 #include "core/drillmoor.h"
+#include "platform/scenes.h"
 
 namespace drillmoor {
 

@@ -1,5 +1,10 @@
 #include "core/hand_indicator.h"
 
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/tween.h"
+#include "platform/ui/image.h"
+
 namespace drillmoor {
 
 void HandIndicator::OnCreated() {

@@ -3,6 +3,8 @@
 // swells and goes when the finger lifts. It works on the picture of its own object.
 
 #include "core/drillmoor.h"
+#include "platform/tween.h"
+#include "platform/ui/image.h"
 
 namespace drillmoor {
 

@@ -2,6 +2,10 @@
 
 #include "core/scene_objects.h"
 #include "core/screenspace_pointer_handler.h"
+#include "platform/camera.h"
+#include "platform/input.h"
+#include "platform/layers.h"
+#include "platform/physics.h"
 
 namespace drillmoor {
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/drillmoor.h"
+#include "platform/physics.h"
 
 namespace drillmoor {
 

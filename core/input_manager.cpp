@@ -1,5 +1,9 @@
 #include "core/input_manager.h"
 
+#include "platform/app.h"
+#include "platform/input.h"
+#include "platform/time.h"
+
 #include <cmath>
 
 namespace drillmoor {

@@ -3,6 +3,7 @@
 // swipes of the first finger, raised as events that level components subscribe to while they are active.
 
 #include "core/drillmoor.h"
+#include "platform/event.h"
 
 namespace drillmoor {
 

@@ -1,6 +1,10 @@
 #include "core/instantiate_random_object.h"
 
 #include "core/camera_manager.h"
+#include "platform/animator.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/scenes.h"
 
 namespace drillmoor {
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/drillmoor.h"
+#include "platform/animator.h"
+#include "platform/scenes.h"
 
 namespace drillmoor {
 

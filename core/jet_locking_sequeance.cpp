@@ -1,6 +1,10 @@
 #include "core/jet_locking_sequeance.h"
 
 #include "core/custom_path_follower.h"
+#include "platform/ease.h"
+#include "platform/log.h"
+#include "platform/time.h"
+#include "platform/tween.h"
 
 namespace drillmoor {
 

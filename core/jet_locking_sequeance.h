@@ -3,6 +3,8 @@
 // up from 0 to its top speed.
 
 #include "core/drillmoor.h"
+#include "platform/animator.h"
+#include "platform/bezier_path.h"
 
 namespace drillmoor {
 

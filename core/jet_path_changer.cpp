@@ -1,6 +1,9 @@
 #include "core/jet_path_changer.h"
 
 #include "core/custom_path_follower.h"
+#include "platform/bezier_path.h"
+#include "platform/log.h"
+#include "platform/text_format.h"
 
 namespace drillmoor {
 

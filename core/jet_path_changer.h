@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/drillmoor.h"
+#include "platform/bezier_path.h"
+#include "platform/clip_player.h"
 
 namespace drillmoor {
 

@@ -3,6 +3,11 @@
 #include <optional>
 
 #include "core/input_manager.h"
+#include "platform/camera.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/physics.h"
+#include "platform/time.h"
 
 namespace drillmoor {
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "core/drillmoor.h"
+#include "platform/event.h"
+#include "platform/layers.h"
 
 namespace drillmoor {
 

@@ -1,5 +1,8 @@
 #include "core/laser_script.h"
 
+#include "platform/line_renderer.h"
+#include "platform/log.h"
+
 namespace drillmoor {
 
 void laserScript::OnFirstFrame() {

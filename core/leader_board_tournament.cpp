@@ -3,6 +3,11 @@
 #include "core/scene_objects.h"
 #include "core/training_time.h"
 #include "core/ui_manager.h"
+#include "platform/log.h"
+#include "platform/sdk.h"
+#include "platform/settings.h"
+#include "platform/text_format.h"
+#include "platform/ui/image.h"
 
 namespace drillmoor {
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/drillmoor.h"
+#include "platform/log.h"
+#include "platform/text_format.h"
 
 namespace drillmoor {
 

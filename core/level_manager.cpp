@@ -5,6 +5,11 @@
 #include "core/game_manager.h"
 #include "core/scene_objects.h"
 #include "core/ui_manager.h"
+#include "platform/log.h"
+#include "platform/material.h"
+#include "platform/text_format.h"
+#include "platform/texture.h"
+#include "platform/typed_settings.h"
 
 namespace drillmoor {
 

@@ -11,6 +11,12 @@
 
 #include "core/delay_event.h"
 #include "core/drillmoor.h"
+#include "platform/animator.h"
+#include "platform/audio.h"
+#include "platform/compute_program.h"
+#include "platform/event.h"
+#include "platform/renderer.h"
+#include "platform/texture.h"
 
 namespace drillmoor {
 

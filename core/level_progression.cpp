@@ -5,6 +5,8 @@
 
 #include "core/game_manager.h"
 #include "core/scene_objects.h"
+#include "platform/settings.h"
+#include "platform/typed_settings.h"
 
 namespace drillmoor {
 

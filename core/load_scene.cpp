@@ -1,5 +1,10 @@
 #include "core/load_scene.h"
 
+#include "platform/scenes.h"
+#include "platform/sdk.h"
+#include "platform/settings.h"
+#include "platform/tween.h"
+
 namespace drillmoor {
 
 namespace {

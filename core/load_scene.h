@@ -2,6 +2,7 @@
 // The boot scene: fills the loading bar and opens the campaign level the player is on.
 
 #include "core/drillmoor.h"
+#include "platform/ui/image.h"
 
 namespace drillmoor {
 

@@ -1,5 +1,7 @@
 #include "core/non_distructable_script.h"
 
+#include "platform/sdk.h"
+
 namespace drillmoor {
 
 void NonDistructableScript::OnCreated() {

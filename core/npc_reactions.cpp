@@ -1,5 +1,11 @@
 #include "core/npc_reactions.h"
 
+#include "platform/animator.h"
+#include "platform/audio.h"
+#include "platform/log.h"
+#include "platform/nav_agent.h"
+#include "platform/random.h"
+
 namespace drillmoor {
 
 namespace {

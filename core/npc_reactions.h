@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "core/drillmoor.h"
+#include "platform/animator.h"
+#include "platform/audio.h"
+#include "platform/nav_agent.h"
 
 namespace drillmoor {
 

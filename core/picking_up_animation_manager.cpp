@@ -1,6 +1,8 @@
 #include "core/picking_up_animation_manager.h"
 
 #include "core/level_manager.h"
+#include "platform/log.h"
+#include "platform/tween.h"
 
 namespace drillmoor {
 

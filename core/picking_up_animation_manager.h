@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/drillmoor.h"
+#include "platform/animator.h"
 
 namespace drillmoor {
 

@@ -2,6 +2,10 @@
 
 #include "core/game_manager.h"
 #include "core/scene_objects.h"
+#include "platform/random.h"
+#include "platform/settings.h"
+#include "platform/text_format.h"
+#include "platform/typed_settings.h"
 
 namespace drillmoor {
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/drillmoor.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace drillmoor {
 

@@ -3,6 +3,7 @@
 // the progression's bar implements it.
 
 #include "core/drillmoor.h"
+#include "platform/ui/button.h"
 
 namespace drillmoor {
 

@@ -1,5 +1,8 @@
 #include "core/recruit_voice.h"
 
+#include "platform/audio.h"
+#include "platform/typed_settings.h"
+
 namespace drillmoor {
 
 bool IsFemaleRecruit() {

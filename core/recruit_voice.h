@@ -2,6 +2,7 @@
 // Voice lines come in a male and a female version, chosen by the saved "IsMale" (absent reads female).
 
 #include "core/drillmoor.h"
+#include "platform/audio.h"
 
 namespace drillmoor {
 

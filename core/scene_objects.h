@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/drillmoor.h"
+#include "platform/tween.h"
+#include "platform/ui/text.h"
 
 namespace drillmoor {
 

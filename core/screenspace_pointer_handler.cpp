@@ -4,6 +4,9 @@
 
 #include "core/hand_pointer_handler.h"
 #include "core/scene_objects.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/ui/ui_event_system.h"
 
 namespace drillmoor {
 

@@ -1,6 +1,7 @@
 #include "core/spawn_levels.h"
 
 #include "core/game_manager.h"
+#include "platform/scenes.h"
 
 namespace drillmoor {
 

@@ -4,6 +4,11 @@
 #include "core/input_manager.h"
 #include "core/scene_objects.h"
 #include "core/ui_manager.h"
+#include "platform/log.h"
+#include "platform/sdk.h"
+#include "platform/text_format.h"
+#include "platform/ui/button.h"
+#include "platform/ui/ui_event_system.h"
 
 namespace drillmoor {
 

@@ -4,6 +4,7 @@
 // opens the mission for analytics.
 
 #include "core/drillmoor.h"
+#include "platform/event.h"
 
 namespace drillmoor {
 

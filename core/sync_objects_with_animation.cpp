@@ -1,5 +1,7 @@
 #include "core/sync_objects_with_animation.h"
 
+#include "platform/animator.h"
+
 #include <algorithm>
 
 namespace drillmoor {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/drillmoor.h"
+#include "platform/animator.h"
 
 namespace drillmoor {
 

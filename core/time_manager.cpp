@@ -1,5 +1,12 @@
 #include "core/time_manager.h"
 
+#include "platform/date_time.h"
+#include "platform/device_clock.h"
+#include "platform/log.h"
+#include "platform/notifications.h"
+#include "platform/settings.h"
+#include "platform/text_format.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>

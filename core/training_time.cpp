@@ -9,6 +9,13 @@
 #include "core/scene_objects.h"
 #include "core/ui_manager.h"
 #include "core/weapon_skill_rewards.h"
+#include "platform/animator.h"
+#include "platform/log.h"
+#include "platform/sdk.h"
+#include "platform/settings.h"
+#include "platform/text_format.h"
+#include "platform/time.h"
+#include "platform/typed_settings.h"
 
 namespace drillmoor {
 

@@ -2,6 +2,7 @@
 // Two event lists a level's scene fires from its own taps and releases; the component does nothing itself.
 
 #include "core/drillmoor.h"
+#include "platform/event.h"
 
 namespace drillmoor {
 

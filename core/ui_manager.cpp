@@ -2,6 +2,14 @@
 
 #include "core/coin_economy_manager.h"
 #include "core/level_manager.h"
+#include "platform/ease.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/sdk.h"
+#include "platform/text_format.h"
+#include "platform/tween.h"
+#include "platform/typed_settings.h"
+#include "platform/ui/image.h"
 
 namespace drillmoor {
 

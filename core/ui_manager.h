@@ -12,6 +12,19 @@
 #include "core/medal_award.h"
 #include "core/promotion_road_map.h"
 #include "core/rank_bar.h"
+#include "platform/animator.h"
+#include "platform/audio.h"
+#include "platform/event.h"
+#include "platform/scenes.h"
+#include "platform/tween.h"
+#include "platform/typed_settings.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_group.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui_particles.h"
 
 namespace drillmoor {
 

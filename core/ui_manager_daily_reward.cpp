@@ -9,6 +9,13 @@
 #include "core/scene_objects.h"
 #include "core/time_manager.h"
 #include "core/ui_manager.h"
+#include "platform/random.h"
+#include "platform/sdk.h"
+#include "platform/settings.h"
+#include "platform/tween.h"
+#include "platform/typed_settings.h"
+#include "platform/ui/ui_group.h"
+#include "platform/ui/ui_rect.h"
 
 namespace drillmoor {
 

@@ -6,6 +6,12 @@
 #include "core/game_manager.h"
 #include "core/scene_objects.h"
 #include "core/ui_manager.h"
+#include "platform/audio.h"
+#include "platform/ease.h"
+#include "platform/log.h"
+#include "platform/tween.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_event_system.h"
 
 namespace drillmoor {
 

@@ -3,6 +3,13 @@
 #include "core/level_manager.h"
 #include "core/time_manager.h"
 #include "core/ui_manager.h"
+#include "platform/log.h"
+#include "platform/sdk.h"
+#include "platform/settings.h"
+#include "platform/tween.h"
+#include "platform/typed_settings.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
 
 namespace drillmoor {
 

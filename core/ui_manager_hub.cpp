@@ -10,6 +10,17 @@
 #include "core/scene_objects.h"
 #include "core/time_manager.h"
 #include "core/ui_manager.h"
+#include "platform/log.h"
+#include "platform/scenes.h"
+#include "platform/sdk.h"
+#include "platform/settings.h"
+#include "platform/text_format.h"
+#include "platform/tween.h"
+#include "platform/typed_settings.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_event_system.h"
 
 namespace drillmoor {
 

@@ -4,6 +4,15 @@
 #include "core/game_manager.h"
 #include "core/time_manager.h"
 #include "core/ui_manager.h"
+#include "platform/log.h"
+#include "platform/particle_system.h"
+#include "platform/random.h"
+#include "platform/sdk.h"
+#include "platform/settings.h"
+#include "platform/text_format.h"
+#include "platform/typed_settings.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
 
 namespace drillmoor {
 

@@ -1,6 +1,15 @@
 // The settings panel of the HUD: the sound and vibration switches and the six aim sensitivities.
 
 #include "core/ui_manager.h"
+#include "platform/audio.h"
+#include "platform/haptics.h"
+#include "platform/settings.h"
+#include "platform/text_format.h"
+#include "platform/time.h"
+#include "platform/typed_settings.h"
+#include "platform/ui/image.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 
 namespace drillmoor {
 

@@ -7,6 +7,17 @@
 #include "core/scene_objects.h"
 #include "core/training_time.h"
 #include "core/ui_manager.h"
+#include "platform/ease.h"
+#include "platform/log.h"
+#include "platform/particle_system.h"
+#include "platform/scenes.h"
+#include "platform/sdk.h"
+#include "platform/settings.h"
+#include "platform/text_format.h"
+#include "platform/tween.h"
+#include "platform/typed_settings.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace drillmoor {
 

@@ -5,6 +5,13 @@
 #include "core/scene_objects.h"
 #include "core/ui_manager.h"
 #include "core/weapon_skill_rewards.h"
+#include "platform/log.h"
+#include "platform/sdk.h"
+#include "platform/settings.h"
+#include "platform/text_format.h"
+#include "platform/tween.h"
+#include "platform/typed_settings.h"
+#include "platform/ui/text.h"
 
 namespace drillmoor {
 

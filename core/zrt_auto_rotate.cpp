@@ -1,5 +1,8 @@
 #include "core/zrt_auto_rotate.h"
 
+#include "platform/time.h"
+#include "platform/tween.h"
+
 namespace drillmoor {
 
 void ZRT_AutoRotate::OnFirstFrame() {

@@ -2,6 +2,7 @@
 // A constant spin (rotors, fans) that can wind down to a stop and back up to the speed it started with.
 
 #include "core/drillmoor.h"
+#include "platform/tween.h"
 
 namespace drillmoor {
 

@@ -11,6 +11,7 @@
 
 #include "core/drillmoor.h"
 #include "core/rank_bar.h"
+#include "platform/ui/button.h"
 
 namespace drillmoor {
 

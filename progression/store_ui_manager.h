@@ -3,6 +3,8 @@
 // open; the store's pages come with the store itself.
 
 #include "core/drillmoor.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_rect.h"
 
 namespace drillmoor {
 

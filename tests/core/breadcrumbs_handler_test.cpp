@@ -9,7 +9,14 @@
 #include <vector>
 
 #include "core/non_distructable_script.h"
+#include "platform/date_time.h"
+#include "platform/journal.h"
+#include "platform/log.h"
+#include "platform/recording_sdk.h"
 #include "platform/runtime.h"
+#include "platform/scenes.h"
+#include "platform/sdk.h"
+#include "platform/settings.h"
 #include "tests/support/breadcrumb_text.h"
 #include "tests/support/runtime_fixture.h"
 #include "tests/support/test_folder.h"

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/light.h"
 #include "platform/runtime.h"
+#include "platform/time.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace drillmoor {

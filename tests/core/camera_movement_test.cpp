@@ -9,7 +9,11 @@
 
 #include "core/input_manager.h"
 #include "core/ui_manager.h"
+#include "platform/audio.h"
 #include "platform/runtime.h"
+#include "platform/scenes.h"
+#include "platform/settings.h"
+#include "platform/ui/ui_rect.h"
 #include "tests/support/hud_fixture.h"
 
 namespace drillmoor {

@@ -6,7 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/animator.h"
+#include "platform/audio.h"
+#include "platform/collider.h"
+#include "platform/event.h"
+#include "platform/nav_agent.h"
+#include "platform/rigidbody.h"
 #include "platform/runtime.h"
+#include "platform/text_format.h"
+#include "platform/time.h"
 #include "tests/support/expect_near.h"
 #include "tests/support/runtime_fixture.h"
 

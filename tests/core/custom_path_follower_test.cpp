@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/bezier_path.h"
 #include "platform/runtime.h"
+#include "platform/text_format.h"
+#include "platform/time.h"
 #include "tests/support/expect_near.h"
 #include "tests/support/runtime_fixture.h"
 

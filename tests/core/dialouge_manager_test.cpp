@@ -9,7 +9,17 @@
 
 #include "core/training_time.h"
 #include "core/ui_manager.h"
+#include "platform/animator.h"
+#include "platform/audio.h"
+#include "platform/event.h"
 #include "platform/runtime.h"
+#include "platform/settings.h"
+#include "platform/time.h"
+#include "platform/typed_settings.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_event_system.h"
+#include "platform/ui/ui_rect.h"
 #include "tests/support/hud_fixture.h"
 #include "tests/support/seam_stand_ins.h"
 

@@ -6,7 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/app.h"
 #include "platform/runtime.h"
+#include "platform/time.h"
+#include "platform/ui/text.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace drillmoor {

@@ -4,6 +4,8 @@
 
 #include "platform/input_system.h"
 #include "platform/runtime.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_rect.h"
 #include "tests/support/expect_near.h"
 #include "tests/support/runtime_fixture.h"
 

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/input_system.h"
 #include "platform/runtime.h"
+#include "platform/scenes.h"
+#include "platform/time.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace drillmoor {

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "core/input_manager.h"
+#include "platform/app.h"
+#include "platform/camera.h"
+#include "platform/collider.h"
 #include "platform/runtime.h"
 #include "tests/support/runtime_fixture.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/line_renderer.h"
 #include "platform/runtime.h"
 #include "tests/support/expect_near.h"
 #include "tests/support/runtime_fixture.h"

@@ -8,7 +8,12 @@
 
 #include "core/training_time.h"
 #include "core/ui_manager.h"
+#include "platform/journal.h"
 #include "platform/runtime.h"
+#include "platform/settings.h"
+#include "platform/typed_settings.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "tests/support/hud_fixture.h"
 
 namespace drillmoor {

@@ -9,7 +9,16 @@
 
 #include "core/game_manager.h"
 #include "core/ui_manager.h"
+#include "platform/animator.h"
+#include "platform/audio.h"
+#include "platform/compute_program.h"
+#include "platform/material.h"
+#include "platform/particle_system.h"
+#include "platform/renderer.h"
 #include "platform/runtime.h"
+#include "platform/scenes.h"
+#include "platform/settings.h"
+#include "platform/texture.h"
 #include "tests/support/hud_fixture.h"
 #include "tests/support/seam_stand_ins.h"
 

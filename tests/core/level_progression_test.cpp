@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/runtime.h"
+#include "platform/settings.h"
+#include "platform/text_format.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace drillmoor {

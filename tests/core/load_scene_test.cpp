@@ -7,6 +7,10 @@
 #include <string>
 
 #include "platform/runtime.h"
+#include "platform/scenes.h"
+#include "platform/settings.h"
+#include "platform/text_format.h"
+#include "platform/ui/image.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace drillmoor {

@@ -9,6 +9,10 @@
 
 #include "core/game_manager.h"
 #include "platform/runtime.h"
+#include "platform/settings.h"
+#include "platform/typed_settings.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "tests/support/runtime_fixture.h"
 #include "tests/support/seam_stand_ins.h"
 

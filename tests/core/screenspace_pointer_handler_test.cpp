@@ -8,8 +8,14 @@
 #include <vector>
 
 #include "core/hand_pointer_handler.h"
+#include "platform/camera.h"
+#include "platform/collider.h"
 #include "platform/input_system.h"
+#include "platform/layers.h"
 #include "platform/runtime.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_rect.h"
 #include "tests/support/expect_near.h"
 #include "tests/support/runtime_fixture.h"
 

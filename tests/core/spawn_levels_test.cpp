@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/spawn_levels.h"
+#include "platform/scenes.h"
+#include "platform/settings.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace drillmoor {

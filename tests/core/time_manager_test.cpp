@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/date_time.h"
+#include "platform/journal.h"
+#include "platform/settings.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace drillmoor {

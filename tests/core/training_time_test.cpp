@@ -11,7 +11,13 @@
 #include "core/game_manager.h"
 #include "core/leader_board_tournament.h"
 #include "core/ui_manager.h"
+#include "platform/animator.h"
+#include "platform/journal.h"
 #include "platform/runtime.h"
+#include "platform/settings.h"
+#include "platform/time.h"
+#include "platform/typed_settings.h"
+#include "platform/ui/text.h"
 #include "tests/support/hud_fixture.h"
 #include "tests/support/seam_stand_ins.h"
 

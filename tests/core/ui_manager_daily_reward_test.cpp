@@ -6,7 +6,10 @@
 
 #include "core/coin_economy_manager.h"
 #include "core/ui_manager.h"
+#include "platform/date_time.h"
 #include "platform/runtime.h"
+#include "platform/settings.h"
+#include "platform/typed_settings.h"
 #include "tests/support/hud_fixture.h"
 
 namespace drillmoor {

@@ -3,6 +3,12 @@
 #include "core/game_manager.h"
 #include "core/level_manager.h"
 #include "core/ui_manager.h"
+#include "platform/date_time.h"
+#include "platform/device_clock.h"
+#include "platform/journal.h"
+#include "platform/recording_sdk.h"
+#include "platform/settings.h"
+#include "platform/typed_settings.h"
 #include "tests/support/hud_fixture.h"
 
 namespace drillmoor {

@@ -5,7 +5,15 @@
 #include <vector>
 
 #include "core/ui_manager.h"
+#include "platform/audio.h"
+#include "platform/haptics.h"
 #include "platform/runtime.h"
+#include "platform/scenes.h"
+#include "platform/settings.h"
+#include "platform/time.h"
+#include "platform/typed_settings.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_event_system.h"
 #include "tests/support/hud_fixture.h"
 
 namespace drillmoor {

@@ -8,7 +8,14 @@
 #include "core/leader_board_tournament.h"
 #include "core/training_time.h"
 #include "core/ui_manager.h"
+#include "platform/journal.h"
+#include "platform/particle_system.h"
 #include "platform/runtime.h"
+#include "platform/scenes.h"
+#include "platform/settings.h"
+#include "platform/typed_settings.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "tests/support/hud_fixture.h"
 
 namespace drillmoor {

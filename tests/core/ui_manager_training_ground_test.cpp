@@ -8,7 +8,10 @@
 
 #include "core/game_manager.h"
 #include "core/ui_manager.h"
+#include "platform/journal.h"
 #include "platform/runtime.h"
+#include "platform/settings.h"
+#include "platform/typed_settings.h"
 #include "tests/support/hud_fixture.h"
 #include "tests/support/seam_stand_ins.h"
 

@@ -6,6 +6,8 @@
 
 #include "core/camera_movement.h"
 #include "core/ui_manager.h"
+#include "platform/camera.h"
+#include "platform/settings.h"
 #include "tests/scenes/campaign_run.h"
 
 namespace drillmoor::testing {

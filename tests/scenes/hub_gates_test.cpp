@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/ui_manager.h"
+#include "platform/time.h"
 #include "tests/scenes/campaign_run.h"
 
 namespace drillmoor::testing {
