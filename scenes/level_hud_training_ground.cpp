@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/points_leaderboard.h"
+#include "core/leader_board_script.h"
 
 namespace drillmoor::hud_panels {
 

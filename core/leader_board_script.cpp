@@ -1,4 +1,4 @@
-#include "core/points_leaderboard.h"
+#include "core/leader_board_script.h"
 
 #include "core/game_manager.h"
 #include "core/scene_objects.h"
