@@ -14,6 +14,7 @@
 #include "core/non_distructable_script.h"
 #include "core/scene_objects.h"
 #include "core/time_manager.h"
+#include "platform/app.h"
 #include "platform/camera.h"
 #include "platform/device_clock.h"
 #include "platform/scenes.h"
