@@ -6,6 +6,17 @@
 #include "core/game_manager.h"
 #include "core/scene_objects.h"
 #include "core/ui_manager.h"
+#include "platform/audio.h"
+#include "platform/clip_player.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/scenes.h"
+#include "platform/settings.h"
+#include "platform/text_format.h"
+#include "platform/tween.h"
+#include "platform/typed_settings.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_rect.h"
 #include "progression/rank_road_map.h"
 
 namespace drillmoor {

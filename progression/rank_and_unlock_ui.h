@@ -11,7 +11,10 @@
 
 #include "core/drillmoor.h"
 #include "core/rank_bar.h"
+#include "platform/audio.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace drillmoor {
 

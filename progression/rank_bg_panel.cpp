@@ -1,5 +1,9 @@
 #include "progression/rank_bg_panel.h"
 
+#include "platform/ease.h"
+#include "platform/tween.h"
+#include "platform/ui/image.h"
+
 namespace drillmoor {
 
 namespace {

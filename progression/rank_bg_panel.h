@@ -4,6 +4,9 @@
 // a tween of 0 s takes effect at once.
 
 #include "core/drillmoor.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_rect.h"
 
 namespace drillmoor {
 

@@ -10,6 +10,16 @@
 #include "core/scene_objects.h"
 #include "core/time_manager.h"
 #include "core/ui_manager.h"
+#include "platform/app.h"
+#include "platform/ease.h"
+#include "platform/log.h"
+#include "platform/scenes.h"
+#include "platform/sdk.h"
+#include "platform/settings.h"
+#include "platform/text_format.h"
+#include "platform/tween.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_rect.h"
 #include "progression/rank_and_unlock_ui.h"
 
 namespace drillmoor {

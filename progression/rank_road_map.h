@@ -13,6 +13,10 @@
 #include "core/drillmoor.h"
 #include "core/promotion_road_map.h"
 #include "core/starting_sequeance.h"
+#include "platform/tween.h"
+#include "platform/ui/image.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/ui_rect.h"
 #include "progression/rank_bg_panel.h"
 
 namespace drillmoor {

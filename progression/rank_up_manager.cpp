@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/scene_objects.h"
+#include "platform/log.h"
+#include "platform/text_format.h"
 
 namespace drillmoor {
 

@@ -2,6 +2,8 @@
 // A rank certificate: shows one rank's insignia and name from the ranks' table.
 
 #include "core/drillmoor.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "progression/rank_details.h"
 
 namespace drillmoor {

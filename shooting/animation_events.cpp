@@ -1,6 +1,7 @@
 #include "shooting/animation_events.h"
 
 #include "core/scene_objects.h"
+#include "platform/animator.h"
 
 namespace drillmoor {
 

@@ -7,6 +7,7 @@
 
 #include "core/delay_event.h"
 #include "core/drillmoor.h"
+#include "platform/animator.h"
 #include "shooting/player_grande_projection.h"
 
 namespace drillmoor {

@@ -1,6 +1,8 @@
 #include "shooting/building_glass.h"
 
 #include "core/scene_objects.h"
+#include "platform/collider.h"
+#include "platform/rigidbody.h"
 
 namespace drillmoor {
 

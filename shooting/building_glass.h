@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "core/drillmoor.h"
+#include "platform/audio.h"
+#include "platform/event.h"
+#include "platform/rigidbody.h"
 #include "shooting/i_interactable.h"
 
 namespace drillmoor {

@@ -1,5 +1,7 @@
 #include "shooting/bullet_panel.h"
 
+#include "platform/ui/image.h"
+
 namespace drillmoor {
 
 void BulletPanel::AssignImage(const std::string& sprite) {

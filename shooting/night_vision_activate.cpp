@@ -1,6 +1,7 @@
 #include "shooting/night_vision_activate.h"
 
 #include "core/scene_objects.h"
+#include "platform/render_settings.h"
 
 namespace drillmoor {
 

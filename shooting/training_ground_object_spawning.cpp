@@ -2,6 +2,10 @@
 
 #include "core/scene_objects.h"
 #include "core/ui_manager.h"
+#include "platform/clip_player.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/scenes.h"
 #include "shooting/water_malon.h"
 
 namespace drillmoor {

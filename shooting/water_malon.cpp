@@ -2,6 +2,13 @@
 
 #include "core/scene_objects.h"
 #include "core/ui_manager.h"
+#include "platform/collider.h"
+#include "platform/ease.h"
+#include "platform/log.h"
+#include "platform/rigidbody.h"
+#include "platform/scenes.h"
+#include "platform/text_format.h"
+#include "platform/tween.h"
 #include "shooting/training_ground_object_spawning.h"
 
 namespace drillmoor {

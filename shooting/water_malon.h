@@ -5,6 +5,11 @@
 #include <vector>
 
 #include "core/drillmoor.h"
+#include "platform/animator.h"
+#include "platform/event.h"
+#include "platform/particle_system.h"
+#include "platform/rigidbody.h"
+#include "platform/tween.h"
 #include "shooting/i_on_get_shot.h"
 
 namespace drillmoor {

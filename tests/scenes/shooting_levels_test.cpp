@@ -9,6 +9,8 @@
 #include <string>
 
 #include "core/ui_manager.h"
+#include "platform/renderer.h"
+#include "platform/time.h"
 #include "shooting/building_glass.h"
 #include "shooting/night_vision_activate.h"
 #include "shooting/player_shooting.h"
