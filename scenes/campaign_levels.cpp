@@ -170,13 +170,13 @@ std::vector<Row> Joined(std::initializer_list<std::span<const Row>> tables) {
 // Each layer's tables join here.
 const std::vector<SpecialLevel>& SpecialLevels() {
     static const std::vector<SpecialLevel> all =
-        Joined({CoreLevels(), ProgressionLevels(), ShootingLevels()});
+        Joined({CoreLevels(), ProgressionLevels(), ShootingLevels(), MinigamesLevels()});
     return all;
 }
 
 const std::vector<TourLeg>& TourLegs() {
     static const std::vector<TourLeg> all =
-        Joined({CoreTourLegs(), ProgressionTourLegs(), ShootingTourLegs()});
+        Joined({CoreTourLegs(), ProgressionTourLegs(), ShootingTourLegs(), MinigamesTourLegs()});
     return all;
 }
 

@@ -39,6 +39,8 @@ std::span<const SpecialLevel> ShootingLevels();
 std::span<const TourLeg> ShootingTourLegs();
 std::span<const SpecialLevel> ProgressionLevels();
 std::span<const TourLeg> ProgressionTourLegs();
+std::span<const SpecialLevel> MinigamesLevels();
+std::span<const TourLeg> MinigamesTourLegs();
 
 // Every layer's demo levels and tour legs, in table order.
 const std::vector<SpecialLevel>& SpecialLevels();

@@ -1,0 +1,33 @@
+#include "scenes/minigame_kit.h"
+
+#include "scenes/world_builder.h"
+
+namespace drillmoor {
+
+using namespace engine;
+
+AudioSource& SourceWith(const std::string& name, const AudioClip* clip, GameObject* parent) {
+    auto* source = GameObject::Create(name, parent)->Add<AudioSource>();
+    source->clip = clip;
+    return *source;
+}
+
+Animator& Animated(const std::string& name, Vector3 at, const AnimatorController& controller,
+                   GameObject* parent) {
+    auto* animator = Prop(name, at, parent).Add<Animator>();
+    animator->SetController(&controller);
+    return *animator;
+}
+
+BezierPath& PathThrough(const std::string& name, std::vector<Vector3> points) {
+    auto* path = Prop(name, {0, 0, 0}).Add<BezierPath>();
+    path->SetPoints(std::move(points));
+    return *path;
+}
+
+void Restart(GameObject& object) {
+    object.SetActive(false);
+    object.SetActive(true);
+}
+
+}  // namespace drillmoor
