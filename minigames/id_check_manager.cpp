@@ -2,6 +2,11 @@
 
 #include "core/recruit_voice.h"
 #include "core/ui_manager.h"
+#include "platform/camera.h"
+#include "platform/log.h"
+#include "platform/routine.h"
+#include "platform/tween.h"
+#include "platform/ui/image.h"
 
 namespace drillmoor {
 

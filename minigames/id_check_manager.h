@@ -12,6 +12,14 @@
 #include "core/dialouge_manager.h"
 #include "core/drillmoor.h"
 #include "core/id_check_decisions.h"
+#include "platform/animator.h"
+#include "platform/audio.h"
+#include "platform/bezier_path.h"
+#include "platform/camera_rig.h"
+#include "platform/event.h"
+#include "platform/particle_system.h"
+#include "platform/scenes.h"
+#include "platform/ui/text.h"
 
 namespace drillmoor {
 
