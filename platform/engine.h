@@ -31,6 +31,7 @@
 #include "platform/notifications.h"
 #include "platform/object.h"
 #include "platform/object_pool.h"
+#include "platform/off_screen_marker.h"
 #include "platform/particle_system.h"
 #include "platform/physics.h"
 #include "platform/png_file.h"
