@@ -2,6 +2,7 @@
 
 #include "scenes/boot_scene.h"
 #include "scenes/campaign_levels.h"
+#include "scenes/enemy_kit.h"
 #include "scenes/range_kit.h"
 #include "scenes/scene_resources.h"
 #include "scenes/side_scenes.h"
@@ -14,6 +15,7 @@ engine::BuildList MakeBuildList() {
     engine::BuildList builds;
     AddSceneResources(builds);
     AddShootingResources(builds);
+    AddEnemyResources(builds);
     builds.AddScene("Boot", BuildBoot);
     AddCampaign(builds);
     AddSideScenes(builds);

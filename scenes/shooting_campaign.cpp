@@ -1,21 +1,23 @@
 #include <array>
 
 #include "scenes/campaign_levels.h"
+#include "scenes/enemy_levels.h"
 #include "scenes/shooting_levels.h"
 
 namespace drillmoor {
 
 namespace {
 
-constexpr std::array<SpecialLevel, 4> kLevels{{
+constexpr std::array<SpecialLevel, 5> kLevels{{
     {22, "Glass Range", "GlassRange", BuildGlassRange},
     {23, "Rifle Lane", "RifleLane", BuildRifleLane},
     {24, "Sniper Nest", "SniperNest", BuildSniperNest},
     {25, "Rocket Range", "RocketRange", BuildRocketRange},
+    {26, "Ambush", "Ambush", BuildAmbush},
 }};
 
 // The shooting levels as the tour plays them on from the levels before.
-constexpr std::array<TourLeg, 4> kTourLegs{{
+constexpr std::array<TourLeg, 5> kTourLegs{{
     {22,
      R"(# Level 22, the glass range: a pistol fired by taps through a window pane at three range targets in a line.
 # The first shot breaks the glass and takes the first target; each bullet spent turns its icon off.
@@ -116,6 +118,45 @@ click claimPlainButton
 wait 2
 expect scene 26
 expect key LevelNo 26
+)"},
+    {26,
+     R"(# Level 26, the ambush: a two-shot soldier ahead, a patrol and a soldier peeking over a wall to the left, a
+# runner and a side-peeker to the right, all but the last firing bursts back. Drags across the screen stop the
+# aim on the lines of fire at its limits.
+expect scene 26
+wait 0.5
+click tapToStartUi
+wait 0.2
+expect shown bloodSplash
+wait 0.8
+expect text enemyText "5"
+tap 540 960
+wait 0.5
+expect text enemyText "5"
+tap 540 960
+wait 0.5
+drag 1080 960 0 960 0.5
+wait 0.5
+tap 540 960
+wait 0.5
+tap 540 960
+wait 0.5
+expect text enemyText "2"
+drag 540 400 540 1400 0.3
+drag 0 960 1080 960 0.5
+drag 0 960 1080 960 0.5
+wait 0.5
+tap 540 960
+wait 0.5
+drag 540 1400 540 400 0.3
+wait 0.5
+tap 540 960
+wait 2.5
+expect shown endPanel
+click claimPlainButton
+wait 2
+expect scene 27
+expect key LevelNo 27
 )"},
 }};
 

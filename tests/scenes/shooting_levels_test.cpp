@@ -13,6 +13,7 @@
 #include "platform/time.h"
 #include "shooting/building_glass.h"
 #include "shooting/night_vision_activate.h"
+#include "shooting/npc_enemy.h"
 #include "shooting/player_shooting.h"
 #include "tests/scenes/campaign_run.h"
 
@@ -119,6 +120,30 @@ TEST_F(ShootingLevelTest, RocketRangeLocksOnBothRobotsThenBreaksThePropsAsTheirT
     EXPECT_FALSE(Find("sandbag")->Get<engine::Rigidbody>()->isKinematic) << "tag 9: knocked away";
     EXPECT_TRUE(Find("grenadeIndexFingerPin")) << "the instructor's fresh pin is back in";
     EXPECT_FALSE(Find("lockingAudioSource")->Get<engine::AudioSource>()->IsPlaying());
+}
+
+TEST_F(ShootingLevelTest, AmbushFallsEachWayItsSoldiersAreMadeToFallAndTheyFiredBack) {
+    Play("ambush");
+    PlayerShooting& gun = *Guns().at(0);
+    EXPECT_TRUE(gun.levelIsSuccess);
+    EXPECT_EQ(gun.manualTargetShoot, 5);
+    const auto soldier = [this](const char* name) -> NpcEnemy& { return *Find(name)->Get<NpcEnemy>(); };
+    const std::vector<std::string> bodyDeaths{"FrontDeath", "Death backwards", "Dead"};
+    for (const char* name : {"twoShotSoldier", "patrolSoldier", "sidePeekSoldier"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(soldier(name).isDead);
+        const std::string& state = soldier(name).anim->StateName();
+        EXPECT_NE(std::find(bodyDeaths.begin(), bodyDeaths.end(), state), bodyDeaths.end()) << state;
+    }
+    EXPECT_EQ(soldier("twoShotSoldier").gotHit, 2);
+    EXPECT_EQ(soldier("runnerSoldier").anim->StateName(), "HeadShotDead");
+    NpcEnemy& ragDoll = soldier("coverSoldier");
+    EXPECT_TRUE(ragDoll.isDead);
+    EXPECT_FALSE(ragDoll.anim->IsEnabled());
+    for (const engine::Ref<engine::Rigidbody>& bone : ragDoll.ragdollRigidBody) EXPECT_TRUE(bone->useGravity);
+    for (const char* name : {"twoShotSoldier", "patrolSoldier", "coverSoldier", "runnerSoldier"})
+        EXPECT_GT(soldier(name).shootingParticle->TimesPlayed(), 0) << name << " fired at the sandbags";
+    EXPECT_EQ(soldier("sidePeekSoldier").shootingParticle->TimesPlayed(), 0) << "he only peeks";
 }
 
 }  // namespace

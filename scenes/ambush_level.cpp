@@ -1,0 +1,118 @@
+#include <cmath>
+#include <string>
+
+#include "scenes/enemy_kit.h"
+#include "scenes/enemy_levels.h"
+#include "scenes/range_kit.h"
+#include "scenes/ui_builder.h"
+#include "scenes/world_builder.h"
+
+namespace drillmoor {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kEyeHeight = 1.6f;
+constexpr int kSoldiers = 5;
+constexpr float kLineYaw = 20;       // the aim's limit either side: the left and right lines of fire
+constexpr float kHeadShotPitch = 2;  // the aim's limit upwards: a head shot ten units out
+
+const Vector3 kEye{0, kEyeHeight, 0};
+
+// A point on the ground `distance` out along the line of fire turned `yaw` degrees from straight ahead.
+Vector3 OnLine(float yaw, float distance) {
+    const float radians = yaw * 3.14159265f / 180;
+    return {distance * std::sin(radians), 0, distance * std::cos(radians)};
+}
+
+void TwoShotSoldier(GameObject& squad) {
+    NpcEnemy& soldier = EnemySoldier("twoShotSoldier", OnLine(0, 10), kEye, &squad);
+    soldier.take2ShotsToDie = true;
+    soldier.hitAnimationName = "GetShot";
+    soldier.aimAndShoot = true;
+}
+
+// To the left: the patrol walks up and down the line; behind him a soldier peeks over a low wall to fire.
+void LeftLine(GameObject& squad) {
+    NpcEnemy& patrol = EnemySoldier("patrolSoldier", OnLine(-kLineYaw, 8), kEye, &squad);
+    patrol.isPatrolling = true;
+    patrol.shoot = true;
+    patrol.patrollingSpeed = 3;
+    patrol.firstRotation = -kLineYaw;
+    patrol.seconRotation = 180 - kLineYaw;
+    patrol.enemyTargetPoint = &Prop("patrolEnd", OnLine(-kLineYaw, 13), &squad).GetTransform();
+
+    GameObject& wall = Shown("lowWall", OnLine(-kLineYaw, 18.5f), {"Sandbags"}, &squad).Owner();
+    wall.GetTransform().SetLocalScale({3, 1.2f, 0.5f});
+    NpcEnemy& peeker = EnemySoldier("coverSoldier", OnLine(-kLineYaw, 20), kEye, &squad);
+    peeker.peekingBehaviour = true;
+    peeker.peekIn = {0, 180 - kLineYaw, 0};
+    peeker.peekOut = {0, 90 - kLineYaw, 0};
+    peeker.peekDelay = 0.8f;
+    peeker.peekingSpeed = 0.3f;
+    peeker.peekduration = 1.5f;
+    peeker.useRagdoll = true;
+    peeker.useForce = true;
+    // The bones hang still inside him until the shot lets them fall.
+    const struct {
+        const char* name;
+        float height;
+    } bones[] = {{"coverSoldierSpine", 1}, {"coverSoldierHead", 1.7f}};
+    for (const auto& bone : bones) {
+        GameObject& part = Prop(bone.name, {}, &peeker.Owner());
+        part.GetTransform().SetLocalPosition({0, bone.height, 0});
+        auto* body = part.Add<Rigidbody>();
+        body->useGravity = false;
+        peeker.ragdollRigidBody.push_back(body);
+    }
+}
+
+// To the right: a runner comes out from behind a truck to crouch and fire; behind him a soldier peeks from
+// side to side and never fires.
+void RightLine(GameObject& squad) {
+    GameObject& truck = Shown("parkedTruck", OnLine(kLineYaw + 12, 11), {"TruckPaint"}, &squad).Owner();
+    truck.GetTransform().SetLocalScale({2.5f, 2.5f, 5});
+    NpcEnemy& runner = EnemySoldier("runnerSoldier", OnLine(kLineYaw + 12, 10), kEye, &squad);
+    runner.moveAndShoot = true;
+    runner.patrollingSpeed = 2;
+    runner.targetPos = &Prop("runnerSpot", OnLine(kLineYaw, 10), &squad).GetTransform();
+    NpcEnemy& sidePeeker = EnemySoldier("sidePeekSoldier", OnLine(kLineYaw, 16), kEye, &squad);
+    sidePeeker.isTournamentPeek = true;
+    sidePeeker.leftSide = true;
+    sidePeeker.peekDelay = 0.7f;
+}
+
+}  // namespace
+
+void BuildAmbush() {
+    const LevelFrame level =
+        BuildLevelFrame({.progressSteps = kSoldiers, .cameras = {{kEye, {0, kEyeHeight, 20}}}});
+    Prop("ambushRange", {0, 0, 12});
+    PlayerShooting& gun =
+        GunOnRig(level, {.guntype = Guntype::Riffle, .yawLimit = kLineYaw, .pitchLimit = kHeadShotPitch});
+    // The aim goes up for head shots but no lower than straight ahead.
+    AimRig(level).XRotationClamp = 0;
+    gun.totalTargetsToShoot = kSoldiers;
+    gun.totalBulletToShoot = 40;
+    gun.gunDelay = 0.3f;
+    gun.HeadShot = true;
+    gun.showTargetsLeft = true;
+    gun.showProgressBar = true;
+    PlayerCover({0, 1.2f, 1.5f}, {4, 2.4f, 0.3f});
+    Backstop({0, kEyeHeight, 40}, {60, 20, 1});
+
+    // The squad waits out of sight until the level starts.
+    GameObject& squad = Prop("ambushSquad", {});
+    TwoShotSoldier(squad);
+    LeftLine(squad);
+    RightLine(squad);
+    squad.SetActive(false);
+    UIManager& hud = level.hud;
+    level.start.EndEvents.Add(&hud, [&hud, &squad] {
+        squad.SetActive(true);
+        hud.ShowTutorial(true, "Ambush! Drag to aim, tap to fire");
+    });
+}
+
+}  // namespace drillmoor

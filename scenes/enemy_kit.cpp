@@ -1,0 +1,97 @@
+#include "scenes/enemy_kit.h"
+
+#include "scenes/range_kit.h"
+#include "scenes/world_builder.h"
+
+namespace drillmoor {
+
+using namespace engine;
+
+namespace {
+
+AnimatorTransition On(const char* trigger, const char* from, const char* to) {
+    return {.from = from, .to = to, .when = AnimatorCondition::Trigger(trigger)};
+}
+
+// Triggers move a living soldier only: no trigger leads out of a death.
+AnimatorController EnemySoldierController() {
+    AnimatorController controller{.name = "EnemySoldier"};
+    for (const char* looping : {"Idle", "aim idle", "Walk", "SitAndShoot", "RunWithGun", "AlertLoop",
+                                "shooting side", "shooting up", "peek left", "peek right"})
+        controller.states.push_back({.name = looping, .length = 1, .loop = true});
+    for (const char* once : {"GetShot", "Alert", "ShieldAttack", "HeadShotDead", "FrontDeath",
+                             "Death backwards", "Dead", "KneelDeath", "ParachuteFail"})
+        controller.states.push_back({.name = once, .length = 0.8f});
+    controller.transitions = {
+        On("Left", "Idle", "peek left"),
+        On("Right", "Idle", "peek right"),
+        On("Idle", "peek left", "Idle"),
+        On("Idle", "peek right", "Idle"),
+        On("Idle", "Walk", "Idle"),
+        On("Walk", "Idle", "Walk"),
+        On("Walk", "aim idle", "Walk"),
+        On("Shoot", "Idle", "aim idle"),
+        On("Shoot", "Walk", "aim idle"),
+        On("Shoot", "Alert", "aim idle"),
+        On("Shoot", "AlertLoop", "aim idle"),
+        On("Alert", "Idle", "Alert"),
+        On("Alert", "Walk", "Alert"),
+        On("AlertLoop", "Idle", "AlertLoop"),
+        On("AlertLoop", "Walk", "AlertLoop"),
+        // A wounded soldier takes aim again.
+        {.from = "GetShot", .to = "aim idle", .exitTime = 1},
+    };
+    return controller;
+}
+
+GameObject* EnemyBullet() {
+    GameObject* round = GameObject::Create("enemyBullet");
+    round->Add<TrailRenderer>()->time = 0.05f;
+    return round;
+}
+
+}  // namespace
+
+void AddEnemyResources(BuildList& builds) {
+    builds.AddResource(resource::kEnemySoldierAnimator, EnemySoldierController());
+    builds.AddTemplate(resource::kEnemyBullet, EnemyBullet);
+}
+
+NpcEnemy& EnemySoldier(const std::string& name, Vector3 at, Vector3 facing, GameObject* parent) {
+    GameObject& body = Prop(name, at, parent);
+    body.tag = "ManualTarget";
+    body.layer = kTargetLayer;
+    body.GetTransform().LookAt({facing.x, at.y, facing.z});
+    auto* capsule = body.Add<CapsuleCollider>();
+    capsule->center = {0, 1, 0};
+    auto* enemy = body.Add<NpcEnemy>();
+    enemy->npcCollider = capsule;
+    enemy->anim = body.Add<Animator>();
+    enemy->anim->SetController(resource::kEnemySoldierAnimator);
+    Shown(name + "Model", at, {"EnemyUniform"}, &body);
+    GameObject& muzzle = Prop(name + "Muzzle", {}, &body);
+    muzzle.GetTransform().SetLocalPosition({0.2f, 1.4f, 0.6f});
+    enemy->spawnPosition = &muzzle.GetTransform();
+    enemy->shootingParticle = &Effect(name + "Flash", {}, 0.05f, &muzzle);
+    enemy->shootingParticle->GetTransform().SetLocalPosition({});
+    enemy->objectToInstantiate = Templates::Find(resource::kEnemyBullet);
+    enemy->hitParticle = Templates::Find(resource::kHitSpark);
+    enemy->gunAudio = &Sound(name + "Gun", resource::kShotClip, &body);
+    enemy->blood = &Effect(name + "Blood", {}, 0.5f, &body);
+    enemy->blood->GetTransform().SetLocalPosition({0, 1.2f, 0});
+    enemy->delayInShoot = 0.3f;
+    GameObject& head = Prop(name + "Head", {}, &body);
+    head.GetTransform().SetLocalPosition({0, kSoldierHeadLine, 0});
+    enemy->headPos = &head.GetTransform();
+    return *enemy;
+}
+
+GameObject& PlayerCover(Vector3 at, Vector3 size) {
+    // A bank like the range's, on the layer the player's own shots pass through.
+    GameObject& cover = Backstop(at, size);
+    cover.name = "playerCover";
+    cover.layer = kPlayerCoverLayer;
+    return cover;
+}
+
+}  // namespace drillmoor
