@@ -1,5 +1,11 @@
 #include "shooting/enemy_spawn_script.h"
 
+#include "platform/animator.h"
+#include "platform/log.h"
+#include "platform/nav_agent.h"
+#include "platform/random.h"
+#include "platform/text_format.h"
+#include "platform/time.h"
 #include "shooting/npc_enemy.h"
 #include "shooting/player_shooting.h"
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/drillmoor.h"
+#include "platform/scenes.h"
 
 namespace drillmoor {
 

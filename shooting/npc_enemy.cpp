@@ -3,6 +3,11 @@
 #include <optional>
 
 #include "core/ui_manager.h"
+#include "platform/log.h"
+#include "platform/object_pool.h"
+#include "platform/physics.h"
+#include "platform/random.h"
+#include "platform/settings.h"
 #include "shooting/enemy_spawn_script.h"
 #include "shooting/player_shooting.h"
 

@@ -12,6 +12,16 @@
 #include <vector>
 
 #include "core/drillmoor.h"
+#include "platform/animator.h"
+#include "platform/audio.h"
+#include "platform/collider.h"
+#include "platform/event.h"
+#include "platform/nav_agent.h"
+#include "platform/nav_obstacle.h"
+#include "platform/particle_system.h"
+#include "platform/rigidbody.h"
+#include "platform/scenes.h"
+#include "platform/tween.h"
 #include "shooting/i_on_get_shot.h"
 
 namespace drillmoor {

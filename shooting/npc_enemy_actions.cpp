@@ -3,7 +3,11 @@
 // grenade throw in slow motion and the fire routine with its own projectiles.
 
 #include "core/ui_manager.h"
+#include "platform/log.h"
 #include "platform/off_screen_marker.h"
+#include "platform/renderer.h"
+#include "platform/text_format.h"
+#include "platform/time.h"
 #include "shooting/npc_enemy.h"
 
 namespace drillmoor {

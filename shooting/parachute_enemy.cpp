@@ -1,5 +1,7 @@
 #include "shooting/parachute_enemy.h"
 
+#include "platform/log.h"
+#include "platform/tween.h"
 namespace drillmoor {
 
 void ParachuteEnemy::OnFirstFrame() {

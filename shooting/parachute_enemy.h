@@ -7,6 +7,9 @@
 
 #include "core/delay_event.h"
 #include "core/drillmoor.h"
+#include "platform/animator.h"
+#include "platform/collider.h"
+#include "platform/rigidbody.h"
 #include "shooting/i_on_get_shot.h"
 
 namespace drillmoor {

@@ -1,5 +1,8 @@
 #include "shooting/parachute_moving.h"
 
+#include "platform/collider.h"
+#include "platform/log.h"
+#include "platform/tween.h"
 namespace drillmoor {
 
 void ParachuteMoving::OnFirstFrame() {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/drillmoor.h"
+#include "platform/audio.h"
+#include "platform/rigidbody.h"
 #include "shooting/i_on_get_shot.h"
 
 namespace drillmoor {

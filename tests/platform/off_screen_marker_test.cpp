@@ -22,7 +22,7 @@ constexpr float kInset = 50;
 class OffScreenMarkerTest : public testing::RuntimeTest {
   protected:
     void SetUp() override {
-        StartScene([] {
+        StartScene([this] {
             GameObject* eye = GameObject::Create("mainCamera");
             eye->tag = std::string(Camera::kMainTag);
             eye->Add<Camera>();
@@ -32,15 +32,22 @@ class OffScreenMarkerTest : public testing::RuntimeTest {
             auto* marker = GameObject::Create("marked")->Add<OffScreenMarker>();
             marker->edgeInset = kInset;
             marker->indicator = arrow->Get<UiRect>();
+            marker_ = marker;
+            arrow_ = arrow;
         });
     }
 
-    OffScreenMarker& Marker() const { return *runtime->FindObject("marked")->Get<OffScreenMarker>(); }
-    GameObject& Arrow() const { return *runtime->FindObject("indicator"); }
+    // Held, since the indicator is hidden at times and lookups by name see active objects only.
+    OffScreenMarker& Marker() const { return *marker_; }
+    GameObject& Arrow() const { return *arrow_; }
     void PutAt(Vector3 world) {
         Marker().GetTransform().SetPosition(world);
         StepFrames(1);
     }
+
+  private:
+    Ref<OffScreenMarker> marker_;
+    Ref<GameObject> arrow_;
 };
 
 TEST_F(OffScreenMarkerTest, TheIndicatorShowsOnTheEdgeTowardsTheObjectWhileItIsOutOfView) {
