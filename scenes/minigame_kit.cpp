@@ -30,4 +30,27 @@ void Restart(GameObject& object) {
     object.SetActive(true);
 }
 
+namespace {
+constexpr float kStageGap = 0.5f;
+}  // namespace
+
+GameObject& AddStage(LevelManager& stages, const std::string& name) {
+    GameObject& stage = Prop(name, {});
+    stage.SetActive(stages.stagesRef.empty());
+    LevelManager::StageInformation info;
+    info.delay = kStageGap;
+    info.stageRef = &stage;
+    stages.stagesRef.push_back(std::move(info));
+    return stage;
+}
+
+DrillStages BriefingThenDrill(const LevelFrame& level, const std::string& drillName) {
+    level.game.multipleLevels = true;
+    auto* stages = GameObject::Create("LevelManager")->Add<LevelManager>();
+    AddStage(*stages, "briefing");
+    GameObject& drill = AddStage(*stages, drillName);
+    level.start.DelayEvent.Add(stages, &LevelManager::NextStage);
+    return {*stages, drill};
+}
+
 }  // namespace drillmoor

@@ -1,11 +1,15 @@
 #pragma once
 // Small builders the training mini-games' demo levels share: sound sources with a clip of the level's own,
-// animated props, Bezier paths and the scene-bound restart of a reaction object.
+// animated props, Bezier paths, the scene-bound restart of a reaction object, and a level of stages that
+// opens on a briefing behind the tap-to-start overlay and shows the drill's stage once the level has started,
+// so that the start tap never reaches the drill.
 
 #include <string>
 #include <vector>
 
+#include "core/level_manager.h"
 #include "platform/engine.h"
+#include "scenes/level_frame.h"
 
 namespace drillmoor {
 
@@ -22,5 +26,17 @@ engine::BezierPath& PathThrough(const std::string& name, std::vector<engine::Vec
 
 // Off and on again: what a scene does to have a component take up the game's state afresh.
 void Restart(engine::GameObject& object);
+
+struct DrillStages {
+    LevelManager& stages;
+    engine::GameObject& drill;  // the stage that holds the mini-game, hidden until the level starts
+};
+
+// Stage 0 is the briefing, stage 1 `drillName`, shown half a second after the start; the caller adds the
+// stages' lists and any further stage.
+DrillStages BriefingThenDrill(const LevelFrame& level, const std::string& drillName);
+
+// A stage added after the ones there are.
+engine::GameObject& AddStage(LevelManager& stages, const std::string& name);
 
 }  // namespace drillmoor

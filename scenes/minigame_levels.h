@@ -1,8 +1,17 @@
 #pragma once
-// The training mini-games' demo levels of the choosing, reading and writing drills
-// (scenes/minigames_campaign.cpp places them in the campaign).
+// The training mini-games' demo levels (scenes/minigames_campaign.cpp places them in the campaign).
 
 namespace drillmoor {
+
+// "Bomb Disposal": the door card swiped down, then a two-stage bomb against its countdown: three wires cut in
+// order with the cutter, the halfway clip, four digits on the keypad; the bomb carried off.
+void BuildBombDisposal();
+// "Keypad Lock": two lids over the keypad, then a code that is checked when complete and wiped for another
+// try until it is right; the end is the scene's own.
+void BuildKeypadLock();
+// "Fence Breach": four cutting points of a wire fence against the countdown; the cut fence opens the yard
+// beyond.
+void BuildFenceBreach();
 
 // The identity check at the gate: three visitors, the pad, the stamp, the drive-by and the onlookers.
 void BuildGateCheck();

@@ -7,12 +7,48 @@ namespace drillmoor {
 
 namespace {
 
-constexpr std::array<SpecialLevel, 1> kLevels{{
+constexpr std::array<SpecialLevel, 2> kLevels{{
+    {55, "Bomb Disposal", "BombDisposal", BuildBombDisposal},
     {65, "Gate Check", "GateCheck", BuildGateCheck},
 }};
 
 // The mini-game levels as the tour plays them on from the levels before.
-constexpr std::array<TourLeg, 1> kTourLegs{{
+constexpr std::array<TourLeg, 2> kTourLegs{{
+    {55,
+     R"(# Level 55, the bomb disposal: the door card swiped down, three wires cut in order, the halfway clip, the
+# code on the keypad; the sapper carries the bomb off.
+expect scene 55
+expect text dayText "Bomb Disposal 55"
+wait 0.5
+click tapToStartUi
+wait 1.2
+expect text tutorialText "Swipe the door card down"
+swipe down
+wait 1
+expect shown wireCutingPanel
+tap 291 1251
+wait 1.2
+expect shown rowDone0
+tap 540 1251
+wait 1.2
+tap 789 1251
+wait 3.5
+expect text tutorialText "Wires done. Punch 2 5 8 3"
+tap 540 918
+wait 0.2
+tap 540 752
+wait 0.2
+tap 540 586
+wait 0.2
+tap 747 918
+wait 0.2
+expect text bombDisplay/codeText3 "3"
+expect text tutorialText "Bomb defused!"
+wait 3.5
+expect shown endPanel
+click claimPlainButton
+wait 2
+)"},
     {65,
      R"(# Level 65, the gate check: three visitors walk up to the gate; two are let in, the last one sent back.
 expect scene 65

@@ -38,6 +38,9 @@ class UiBuilder {
     engine::GameObject& RightEdgePress(const std::string& name, float y, engine::Vector2 size, float x,
                                        engine::GameObject* parent = nullptr);
 
+    // Takes an object another builder made (a HUD panel) as a parent for this builder's objects, at its box.
+    void Adopt(engine::GameObject& object, ScreenBox at) { boxes_[&object] = at; }
+
     // The box an object was put at.
     ScreenBox BoxOf(const engine::GameObject& object) const { return boxes_.at(&object); }
 

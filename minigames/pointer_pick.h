@@ -1,0 +1,15 @@
+#pragma once
+// What lies under the player's finger: a ray from the main camera through the pointer's screen position, of
+// unlimited length, against the given layers.
+
+#include <cstdint>
+#include <optional>
+
+#include "core/drillmoor.h"
+
+namespace drillmoor {
+
+// The nearest hit, or none (also when the scene has no main camera).
+std::optional<RayHit> PickUnderPointer(uint32_t layerMask);
+
+}  // namespace drillmoor
