@@ -222,4 +222,72 @@ void BuildBombDisposal() {
         &hud, [&hud] { hud.ShowTutorial(true, "Swipe the door card down"); });
 }
 
+void BuildKeypadLock() {
+    const LevelFrame level = BuildLevelFrame({.progressSteps = 1, .cameras = {kBombCloseUp, kWideShot}});
+    UIManager& hud = level.hud;
+    const DrillStages drill = BriefingThenDrill(level, "keypadStage");
+    Prop("armoury", {0, 1, 3}, drill.stages.stagesRef[0].stageRef.Get());
+    BombManager& bomb = BombRig(drill.drill, {.code = "1739"});
+    bomb.diffusiveMethode = DiffusiveMethode::PunchCode;
+    bomb.reset = true;
+    bomb.hasKey = true;
+    bomb.midStageChange = 2;
+    bomb.noOfExecution = 4;
+    bomb.haveToBlast = false;
+    Keypad(bomb, *bomb.bombObject);
+    BuildRows(*hud.bombCodePanel, bomb, 0, {"", "", "", ""});
+    // Two lids over the keypad's halves, each held by a latch; the lids sit in front of the keys.
+    for (const float x : {-0.15f, 0.15f}) {
+        GameObject& lid = Tappable(x < 0 ? "lidLeft" : "lidRight", {x, 0.75f, -0.1f}, {0.3f, 0.6f, 0.02f},
+                                   *bomb.bombObject);
+        lid.Add<BombWire>();
+        Prop(x < 0 ? "latchLeft" : "latchRight", {x, 0.75f, -0.12f}, &lid);
+    }
+    bomb.MidlevelEvent.Add(&hud, [&hud] { hud.ShowTutorial(true, "Lids open. Punch the code"); });
+    bomb.EndEvents.Add(&hud, [&hud] {
+        hud.ShowTutorial(true, "Unlocked!");
+        hud.playConfitty = true;
+        hud.ShowLevelEndPanel(1.5f);
+    });
+    LevelManager::StageInformation& stage = drill.stages.stagesRef[1];
+    stage.DelaySequenceEvents = {At(0.5f)};
+    stage.DelaySequenceEvents[0].DelayEvents.Add(&hud, [&hud] {
+        hud.bombCodePanel->SetActive(true);
+        hud.bombCodePanel->GetTransform().SetLocalScale(Vector3::One());
+        hud.ShowTutorial(true, "Tap both lids open");
+    });
+}
+
+void BuildFenceBreach() {
+    const LevelFrame level = BuildLevelFrame({.progressSteps = 1, .cameras = {kBombCloseUp, kWideShot}});
+    UIManager& hud = level.hud;
+    const DrillStages drill = BriefingThenDrill(level, "fenceStage");
+    Prop("perimeter", {0, 0, 5}, drill.stages.stagesRef[0].stageRef.Get());
+    BombManager& bomb = BombRig(drill.drill, {.timer = 30});
+    bomb.diffusiveMethode = DiffusiveMethode::FenceWire;
+    GameObject& fence = Prop("fence", {0, 1, 0.02f}, &drill.drill);
+    bomb.fence = fence.Add<SkinnedMeshRenderer>();
+    // Four points at the corners of the cut, one blend shape each.
+    const std::array<Vector3, 4> points{
+        {{-0.3f, 1.3f, 0}, {0.3f, 1.3f, 0}, {-0.3f, 0.7f, 0}, {0.3f, 0.7f, 0}}};
+    for (size_t i = 0; i < points.size(); ++i)
+        bomb.cuttingPoints.push_back(
+            &Tappable("cuttingPoint" + std::to_string(i), points[i], {0.15f, 0.15f, 0.05f}, fence));
+    GameObject& yard = AddStage(drill.stages, "yardBeyond");
+    Prop("assaultCourse", {0, 0, 8}, &yard);
+    bomb.fenceCuttingEvent.Add(&bomb, &BombManager::StopTimer);
+    bomb.fenceCuttingEvent.Add(&drill.stages, &LevelManager::NextStage);
+    LevelManager::StageInformation& fenceStage = drill.stages.stagesRef[1];
+    fenceStage.DelaySequenceEvents = {At(0.5f)};
+    fenceStage.DelaySequenceEvents[0].DelayEvents.Add(&bomb, &BombManager::StartTimer);
+    fenceStage.DelaySequenceEvents[0].DelayEvents.Add(
+        &hud, [&hud] { hud.ShowTutorial(true, "Cut the fence at its four points"); });
+    // Through the fence the level ends.
+    LevelManager::StageInformation& yardStage = drill.stages.stagesRef[2];
+    yardStage.DelaySequenceEvents = {At(0), At(1)};
+    yardStage.DelaySequenceEvents[0].DelayEvents.Add(
+        &hud, [&hud] { hud.ShowTutorial(true, "Through the fence!"); });
+    yardStage.DelaySequenceEvents[1].DelayEvents.Add(&drill.stages, &LevelManager::NextStage);
+}
+
 }  // namespace drillmoor

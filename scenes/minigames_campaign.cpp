@@ -7,13 +7,15 @@ namespace drillmoor {
 
 namespace {
 
-constexpr std::array<SpecialLevel, 2> kLevels{{
+constexpr std::array<SpecialLevel, 4> kLevels{{
     {55, "Bomb Disposal", "BombDisposal", BuildBombDisposal},
+    {56, "Keypad Lock", "KeypadLock", BuildKeypadLock},
+    {57, "Fence Breach", "FenceBreach", BuildFenceBreach},
     {65, "Gate Check", "GateCheck", BuildGateCheck},
 }};
 
 // The mini-game levels as the tour plays them on from the levels before.
-constexpr std::array<TourLeg, 2> kTourLegs{{
+constexpr std::array<TourLeg, 4> kTourLegs{{
     {55,
      R"(# Level 55, the bomb disposal: the door card swiped down, three wires cut in order, the halfway clip, the
 # code on the keypad; the sapper carries the bomb off.
@@ -45,6 +47,56 @@ wait 0.2
 expect text bombDisplay/codeText3 "3"
 expect text tutorialText "Bomb defused!"
 wait 3.5
+expect shown endPanel
+click claimPlainButton
+wait 2
+)"},
+    {56,
+     R"(# Level 56, the keypad lock: both lids tapped open, then the code on the rows, punched right first time.
+expect scene 56
+wait 0.5
+click tapToStartUi
+wait 1.2
+tap 400 740
+wait 0.6
+tap 680 740
+wait 0.6
+expect text tutorialText "Lids open. Punch the code"
+tap 332 918
+wait 0.2
+tap 332 586
+wait 0.2
+tap 747 918
+wait 0.2
+tap 747 586
+wait 0.2
+expect text tutorialText "Unlocked!"
+wait 1.5
+expect shown endPanel
+click claimPlainButton
+wait 2
+)"},
+    {57,
+     R"(# Level 57, the fence breach: the fence cut at its four corners against the countdown, which stops as the
+# cut fence opens the yard beyond.
+expect scene 57
+wait 0.5
+click tapToStartUi
+wait 1.2
+expect text tutorialText "Cut the fence at its four points"
+tap 291 1209
+wait 1
+tap 789 1209
+wait 1
+tap 291 711
+wait 1
+tap 789 711
+wait 1.5
+expect text tutorialText "Through the fence!"
+expect text bombDisplay/timerText "25.90"
+wait 1
+expect text bombDisplay/timerText "25.90"
+wait 1
 expect shown endPanel
 click claimPlainButton
 wait 2

@@ -86,8 +86,7 @@ std::optional<Kind> KindOfRunningLevel() {
         return std::nullopt;
     const LevelManager* stages = LevelManager::instance.Get();
     if (!stages) return Kind::Plain;
-    if (GameManager::instance->multipleLevels && stages->stagesRef.size() == 3 && stages->havePlayer)
-        return Kind::Staged;
+    if (GameManager::instance->multipleLevels && !stages->stagesRef.empty()) return Kind::Staged;
     if (stages->hasTextureCustomisations && stages->overlayTexture) return Kind::Overlay;
     return std::nullopt;
 }
