@@ -10,6 +10,15 @@
 #include "core/training_time.h"
 #include "core/ui_manager.h"
 #include "minigames/pointer_pick.h"
+#include "platform/clip_player.h"
+#include "platform/collider.h"
+#include "platform/layers.h"
+#include "platform/log.h"
+#include "platform/material.h"
+#include "platform/render_settings.h"
+#include "platform/text_format.h"
+#include "platform/time.h"
+#include "platform/tween.h"
 
 namespace drillmoor {
 

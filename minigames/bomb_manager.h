@@ -9,6 +9,13 @@
 #include "core/delay_event.h"
 #include "core/drillmoor.h"
 #include "minigames/bomb_wire.h"
+#include "platform/animator.h"
+#include "platform/audio.h"
+#include "platform/particle_system.h"
+#include "platform/renderer.h"
+#include "platform/scenes.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace drillmoor {
 

@@ -1,5 +1,8 @@
 #include "minigames/bomb_wire.h"
 
+#include "platform/collider.h"
+#include "platform/tween.h"
+
 namespace drillmoor {
 
 namespace {

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/drillmoor.h"
+#include "platform/math.h"
+#include "platform/renderer.h"
 
 namespace drillmoor {
 

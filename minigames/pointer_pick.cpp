@@ -1,5 +1,8 @@
 #include "minigames/pointer_pick.h"
 
+#include "platform/camera.h"
+#include "platform/input.h"
+
 namespace drillmoor {
 
 std::optional<RayHit> PickUnderPointer(uint32_t layerMask) {

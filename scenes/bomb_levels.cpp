@@ -105,17 +105,15 @@ BombManager& BombRig(GameObject& stage, const BombSetup& setup) {
                                        return spark;
                                    }};
     bomb->explosion = &Effect("explosion", {0, 1, 0}, 1.5f, &stage);
-    bomb->cutterAudio = GameObject::Create("cutterAudio", &stage)->Add<AudioSource>();
-    bomb->BombAudioSource = GameObject::Create("BombAudioSource", &stage)->Add<AudioSource>();
+    bomb->cutterAudio = &SourceWith("cutterAudio", nullptr, &stage);
+    bomb->BombAudioSource = &SourceWith("BombAudioSource", nullptr, &stage);
     bomb->BombAudioSource->loop = true;
     bomb->timerSFX = &kTickClip;
     bomb->cutterSFX = &kSnipClip;
     bomb->explosionSFX = &kBlastClip;
     bomb->cardSwipe = &kCardClip;
     bomb->wrongCode = &kWrongCodeClip;
-    auto* squad = Prop("bombSquad", {-1.2f, 0, 0.5f}, &stage).Add<Animator>();
-    squad->SetController(&kBombSquad);
-    bomb->anim.push_back(squad);
+    bomb->anim.push_back(&Animated("bombSquad", {-1.2f, 0, 0.5f}, kBombSquad, &stage));
     const BombDisplay display = BuildBombDisplay(static_cast<int>(setup.code.size()),
                                                  setup.timer > 0 ? Format::Float(setup.timer) : "");
     bomb->timerText = &display.timer;
@@ -162,8 +160,7 @@ void BuildBombDisposal() {
     bomb.isMultistageBomb = true;
     bomb.midStageChange = 3;
     bomb.noOfExecution = 7;
-    bomb.midLevelAudio = GameObject::Create("midLevelAudio", &drill.drill)->Add<AudioSource>();
-    bomb.midLevelAudio->clip = &kHalfwayClip;
+    bomb.midLevelAudio = &SourceWith("midLevelAudio", &kHalfwayClip, &drill.drill);
 
     // Red, blue, green from left to right, cut in that order.
     const std::array<const char*, 3> wires{"redWire", "blueWire", "greenWire"};

@@ -64,11 +64,11 @@ class BombTest : public HudTest {
                 bomb.codeNo.push_back(&key);
             }
             for (int row = 0; row < 7; ++row) {
-                GameObject& open = *GameObject::Create("open" + std::to_string(row));
-                open.Add<Text>();
-                GameObject& done = *GameObject::Create("done" + std::to_string(row));
-                done.SetActive(false);
-                bomb.wireUI.push_back({.unCutWire = &open, .cutWire = &done});
+                WireUI& hudRow = bomb.wireUI.emplace_back();
+                hudRow.unCutWire = GameObject::Create("open" + std::to_string(row));
+                hudRow.unCutWire->Add<Text>();
+                hudRow.cutWire = GameObject::Create("done" + std::to_string(row));
+                hudRow.cutWire->SetActive(false);
             }
             GameObject& display = *GameObject::Create("display");
             bomb.timerText = GameObject::Create("timer", &display)->Add<Text>();
