@@ -1,7 +1,10 @@
 #include "core/leader_board_script.h"
 
+#include <algorithm>
+
 #include "core/game_manager.h"
 #include "core/scene_objects.h"
+#include "core/stored_counts.h"
 #include "platform/random.h"
 #include "platform/settings.h"
 #include "platform/text_format.h"
@@ -13,8 +16,6 @@ namespace {
 constexpr float kSwapSeconds = 0.25f;
 constexpr float kStepSeconds = 0.3f;
 constexpr float kAddPointsDelay = 0.2f;
-constexpr float kSaveDelay = 0.5f;
-constexpr float kFreezeDelay = 0.2f;
 constexpr int kFixedRows = 3;  // rows 0 to 2 keep their scene points and ranks
 constexpr int kMinLead = 50;   // a rival leads the one below by 50 to 69 points
 constexpr int kMaxLeadExclusive = 70;
@@ -30,8 +31,8 @@ const T& Pick(const std::vector<T>& list) {
 }  // namespace
 
 void LeaderBoardScript::OnActivated() {
-    playerRankInLeaderBoard = Settings::GetInt("CurrentRank", playerRankInLeaderBoard);
-    playerpoints = Settings::GetInt("CurrentPoints", playerpoints);
+    playerRankInLeaderBoard = ReadStoredInt("CurrentRank", playerRankInLeaderBoard, 1);
+    playerpoints = ReadStoredCount("CurrentPoints", playerpoints);
     if (playerRankInLeaderBoard <= saveInformationAfterRank) {
         pointsUnder13 = TypedSettings::GetList<int>("PointsUnder13", pointsUnder13);
         callPointArrayOnce = TypedSettings::GetBool("CallPointArrayOnce", callPointArrayOnce);
@@ -40,14 +41,21 @@ void LeaderBoardScript::OnActivated() {
 }
 
 void LeaderBoardScript::OnFirstFrame() {
-    if (playerTransform) playerUiStartPos = playerTransform->LocalPosition();
-    for (int k = 0; k + 1 < Rows(); ++k)
-        if (leaderBoardList[k].playerTransform)
-            leaderBoardList[k].startPosition = leaderBoardList[k].playerTransform->LocalPosition();
+    RememberLayout();
 }
 
 void LeaderBoardScript::OnDeactivated() {
     ResetPlayerPosition();
+}
+
+void LeaderBoardScript::RememberLayout() {
+    if (playerTransform) playerUiStartPos = playerTransform->LocalPosition();
+    sceneRanks_.clear();
+    for (int k = 0; k + 1 < Rows(); ++k) {
+        LeaderBoardInformation& row = leaderBoardList[k];
+        if (row.playerTransform) row.startPosition = row.playerTransform->LocalPosition();
+        if (k < kFixedRows) sceneRanks_.push_back(row.rankInLeaderBoard);
+    }
 }
 
 void LeaderBoardScript::FitFrozenPoints() {
@@ -59,9 +67,9 @@ void LeaderBoardScript::AddPointsFromShooting() {
     const PlayerGun* gun =
         GameManager::instance ? GameManager::instance->activeShootingScript.Get() : nullptr;
     if (gun) {
-        playerpoints = Settings::GetInt("CurrentPoints", playerpoints) + gun->TotalScore();
+        playerpoints = SaturatingAdd(ReadStoredCount("CurrentPoints", playerpoints), gun->TotalScore());
         Settings::SetInt("CurrentPoints", playerpoints);
-        Settings::SetInt(gun->PointsKey(), Settings::GetInt(gun->PointsKey(), 0) + gun->TotalScore());
+        AddToStoredCount(gun->PointsKey(), gun->TotalScore());
         ShowText(pointsText, Format::Int(playerpoints));
     }
     StartRoutine(MovePlayerRank());
@@ -73,95 +81,128 @@ void LeaderBoardScript::ShowRow(const LeaderBoardInformation& row) const {
 }
 
 void LeaderBoardScript::SetRandomInfo() {
-    const int r = playerRankInLeaderBoard;
-    const int n = Rows();
-    const bool regenerated = r >= saveInformationAfterRank;
+    if (FixedRows() != std::min(Rows() - 1, kFixedRows)) RememberLayout();
+    PutRowsBack();
     ShowText(pointsText, Format::Int(playerpoints));
     ShowText(playerNameText, Settings::HasKey("SelectedName") ? Settings::GetString("SelectedName") : "You");
-    ShowText(playerRankText, Format::Int(r));
-    for (int k = 0; k + 1 < n; ++k) {
+    for (int k = FixedRows(); k + 1 < Rows(); ++k) {
         LeaderBoardInformation& row = leaderBoardList[k];
-        if (k < kFixedRows) {
-            ShowRow(row);
-            continue;
-        }
         if (!playerRnadomName.empty()) ShowText(row.playerNameText, Pick(playerRnadomName));
         if (row.playerImage && !playerInfo.empty()) row.playerImage->sprite = Pick(playerInfo);
-        if (regenerated) continue;
-        row.rankInLeaderBoard = leaderBoardList[k - 1].rankInLeaderBoard + 1;
-        ShowText(row.rankText, Format::Int(row.rankInLeaderBoard));
-        // A stored list shorter than the board leaves the rows past its end as they are.
-        if (callPointArrayOnce && k < static_cast<int>(pointsUnder13.size())) {
-            row.points = pointsUnder13[k];
-            ShowText(row.pointsText, Format::Int(row.points));
+    }
+    if (Frozen())
+        ShowFrozenRivals();
+    else
+        MakeUpRivals();
+    MovePlayerRankUnder13();
+}
+
+void LeaderBoardScript::ShowFrozenRivals() {
+    // A stored list shorter than the board leaves the rows past its end as they are.
+    const int listed = std::min(Rows() - 1, static_cast<int>(pointsUnder13.size()));
+    for (int k = FixedRows(); k < listed; ++k) leaderBoardList[k].points = pointsUnder13[k];
+}
+
+void LeaderBoardScript::MakeUpRivals() {
+    const int r = playerRankInLeaderBoard;
+    const int fixed = FixedRows();
+    const int rivals = Rows() - 1 - fixed;
+    if (rivals <= 0) return;
+    const bool pastTheFixedRows =
+        std::all_of(sceneRanks_.begin(), sceneRanks_.end(), [r](int rank) { return rank < r; });
+    // Ranks left between the last fixed row and the player, for rivals ahead of the player.
+    const long long free =
+        pastTheFixedRows ? static_cast<long long>(r) - 1 - (fixed ? sceneRanks_.back() : 0) : 0;
+    const int ahead = static_cast<int>(std::clamp<long long>(free, 0, rivals));
+    const int place = fixed + ahead;
+    for (int k = place - 1; k >= fixed; --k) {
+        const int below = k == place - 1 ? playerpoints : leaderBoardList[k + 1].points;
+        leaderBoardList[k].points = SaturatingAdd(below, Lead());
+    }
+    for (int k = place; k + 1 < Rows(); ++k) {
+        const int above = k == place ? playerpoints : leaderBoardList[k - 1].points;
+        leaderBoardList[k].points = std::max(0, SaturatingAdd(above, -Lead()));
+    }
+}
+
+int LeaderBoardScript::PlayerPlace() const {
+    const int fixed = FixedRows();
+    const int r = playerRankInLeaderBoard;
+    const int fixedAhead = static_cast<int>(
+        std::count_if(sceneRanks_.begin(), sceneRanks_.end(), [r](int rank) { return rank < r; }));
+    if (fixedAhead < fixed) return fixedAhead;
+    int place = Rows() - 1;
+    while (place > fixed && leaderBoardList[place - 1].points < playerpoints) --place;
+    return place;
+}
+
+void LeaderBoardScript::MovePlayerRankUnder13() {
+    const int place = std::max(0, PlayerPlace());
+    // Above the player: the fixed rows at their own ranks, then the rivals counting up to just ahead of it.
+    int rank = 0;
+    for (int k = 0; k < place; ++k) {
+        LeaderBoardInformation& row = leaderBoardList[k];
+        const int own = k < FixedRows() ? sceneRanks_[k] : SaturatingAdd(playerRankInLeaderBoard, k - place);
+        rank = row.rankInLeaderBoard = std::max(own, SaturatingAdd(rank, 1));
+    }
+    playerRankInLeaderBoard = std::max(playerRankInLeaderBoard, SaturatingAdd(rank, 1));
+    // Below it: every row one rank further down than it would be without the player.
+    rank = playerRankInLeaderBoard;
+    for (int k = place; k + 1 < Rows(); ++k) {
+        LeaderBoardInformation& row = leaderBoardList[k];
+        const int own = k < FixedRows() ? SaturatingAdd(sceneRanks_[k], 1) : 0;
+        rank = row.rankInLeaderBoard = std::max(own, SaturatingAdd(rank, 1));
+    }
+    // The rows it has passed, bottom up, as a climb would have left them.
+    for (int k = Rows() - 2; k >= place; --k)
+        SwapHeights(leaderBoardList[k].playerTransform, playerTransform, 0);
+    for (int k = 0; k + 1 < Rows(); ++k) ShowRow(leaderBoardList[k]);
+    ShowText(playerRankText, Format::Int(playerRankInLeaderBoard));
+    lastMovePosition = currentMovedPosition = place;
+}
+
+void LeaderBoardScript::PutRowsBack() {
+    for (int k = 0; k + 1 < Rows(); ++k) {
+        if (const Ref<Transform>& row = leaderBoardList[k].playerTransform) {
+            Tween::Kill(*row);
+            row->SetLocalPosition(leaderBoardList[k].startPosition);
         }
     }
-    if (regenerated) {
-        // The rivals just above the player, each a little further ahead than the one below it.
-        for (int k = n - 2; k >= kFixedRows; --k) {
-            LeaderBoardInformation& row = leaderBoardList[k];
-            if (k == n - 2) {
-                row.points = playerpoints + Lead();
-                row.rankInLeaderBoard = r - 1;
-            } else {
-                row.points = leaderBoardList[k + 1].points + Lead();
-                row.rankInLeaderBoard = leaderBoardList[k + 1].rankInLeaderBoard - 1;
-            }
-            ShowRow(row);
-        }
-        currentMovedPosition = saveInformationAfterRank;
-        return;
+    if (playerTransform) {
+        Tween::Kill(*playerTransform);
+        playerTransform->SetLocalPosition(playerUiStartPos);
     }
-    StartRoutine(MovePlayerRankUnder13());
-    StartRoutine(MovePlayerRank());
-    lastMovePosition = currentMovedPosition = r - 1;
 }
 
 void LeaderBoardScript::PassRow(int i) {
     LeaderBoardInformation& row = leaderBoardList[i];
     SwapHeights(row.playerTransform, playerTransform, kSwapSeconds);
-    ++row.rankInLeaderBoard;
+    playerRankInLeaderBoard = row.rankInLeaderBoard;
+    row.rankInLeaderBoard = SaturatingAdd(row.rankInLeaderBoard, 1);
     ShowText(row.rankText, Format::Int(row.rankInLeaderBoard));
+    ShowText(playerRankText, Format::Int(playerRankInLeaderBoard));
     ShowText(pointsText, Format::Int(playerpoints));
 }
 
 Routine LeaderBoardScript::MovePlayerRank() {
-    for (int i = Rows() - 2; i >= 0; --i) {
-        if (leaderBoardList[i].points >= playerpoints) break;
-        if (i >= currentMovedPosition) continue;  // passed already, or out of this regime's reach
+    for (int i = currentMovedPosition - 1; i >= 0 && leaderBoardList[i].points < playerpoints; --i) {
         PassRow(i);
-        --playerRankInLeaderBoard;
-        ShowText(playerRankText, Format::Int(playerRankInLeaderBoard));
         currentMovedPosition = i;
+        // Each place is kept as it is won, also when the board is closed half-way up.
+        Settings::SetInt("CurrentRank", playerRankInLeaderBoard);
         co_await Wait(kStepSeconds);
-        Schedule("SaveInfo", kSaveDelay, &LeaderBoardScript::SaveInfo);
     }
     Settings::SetInt("CurrentRank", playerRankInLeaderBoard);
     Settings::SetInt("CurrentPoints", playerpoints);
-}
-
-Routine LeaderBoardScript::MovePlayerRankUnder13() {
-    for (int i = Rows() - 2; i >= 0 && leaderBoardList[i].points < playerpoints; --i) {
-        PassRow(i);
-        co_await Wait(kStepSeconds);
-    }
+    SaveInfo();
 }
 
 void LeaderBoardScript::SaveInfo() {
     if (playerRankInLeaderBoard >= saveInformationAfterRank || callPointArrayOnce) return;
     FitFrozenPoints();
-    for (int k = kFixedRows; k < Rows(); ++k) {
-        LeaderBoardInformation& row = leaderBoardList[k];
-        if (!row.pointsText) continue;
-        int taken = leaderBoardList[k - 1].points;
-        if (row.rankInLeaderBoard <= playerRankInLeaderBoard) {
-            row.points = leaderBoardList[k - 1].points - Lead();
-            taken = row.points;
-        }
-        pointsUnder13[k] = taken;
-    }
+    for (int k = FixedRows(); k + 1 < Rows(); ++k) pointsUnder13[k] = leaderBoardList[k].points;
     TypedSettings::SetList("PointsUnder13", pointsUnder13);
-    Schedule("DisableCallItOnce", kFreezeDelay, &LeaderBoardScript::DisableCallItOnce);
+    DisableCallItOnce();
 }
 
 void LeaderBoardScript::DisableCallItOnce() {
@@ -171,10 +212,7 @@ void LeaderBoardScript::DisableCallItOnce() {
 
 void LeaderBoardScript::ResetPlayerPosition() {
     if (playerRankInLeaderBoard < saveInformationAfterRank) return;
-    for (int k = 0; k + 1 < Rows(); ++k)
-        if (leaderBoardList[k].playerTransform)
-            leaderBoardList[k].playerTransform->SetLocalPosition(leaderBoardList[k].startPosition);
-    if (playerTransform) playerTransform->SetLocalPosition(playerUiStartPos);
+    PutRowsBack();
 }
 
 }  // namespace drillmoor

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,6 +92,43 @@ class PointsLeaderboardTest : public engine::testing::RuntimeTest {
         boardObject().SetActive(true);
         StepSeconds(5);
     }
+    // What the board shows, top to bottom: the rows and the player's, by their height (the closing row is no
+    // rival and is left out).
+    struct Shown {
+        bool player;
+        int rank;
+        int points;
+    };
+    std::vector<Shown> OnScreen() {
+        std::vector<std::pair<float, Shown>> byHeight;
+        for (int k = 0; k + 1 < static_cast<int>(board().leaderBoardList.size()); ++k)
+            byHeight.push_back(
+                {row(k).playerTransform->LocalPosition().y,
+                 {false, std::stoi(row(k).rankText->text), std::stoi(row(k).pointsText->text)}});
+        byHeight.push_back(
+            {board().playerTransform->LocalPosition().y,
+             {true, std::stoi(board().playerRankText->text), std::stoi(board().pointsText->text)}});
+        std::sort(byHeight.begin(), byHeight.end(),
+                  [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::vector<Shown> shown;
+        for (const auto& entry : byHeight) shown.push_back(entry.second);
+        return shown;
+    }
+    // The ranks run in order down the board, every row above the player shows at least its points and every
+    // row below fewer.
+    void ExpectAnOrderlyBoard() {
+        const std::vector<Shown> shown = OnScreen();
+        const auto player = std::find_if(shown.begin(), shown.end(), [](const Shown& s) { return s.player; });
+        ASSERT_NE(player, shown.end());
+        for (size_t i = 1; i < shown.size(); ++i)
+            EXPECT_LT(shown[i - 1].rank, shown[i].rank) << "ranks out of order at place " << i;
+        for (auto at = shown.begin(); at != player; ++at)
+            EXPECT_GE(at->points, player->points) << "a row above the player, rank " << at->rank;
+        for (auto at = player + 1; at != shown.end(); ++at)
+            EXPECT_LT(at->points, player->points) << "a row below the player, rank " << at->rank;
+        EXPECT_EQ(player->rank, Settings::GetInt("CurrentRank"));
+        EXPECT_EQ(player->points, Settings::GetInt("CurrentPoints"));
+    }
     GameObject& boardObject() { return board().Owner(); }
     LeaderBoardScript& board() { return *board_; }
     LeaderBoardScript::LeaderBoardInformation& row(int k) { return board().leaderBoardList[k]; }
@@ -133,7 +171,7 @@ TEST_F(PointsLeaderboardTest, FarDownTheBoardTheRivalsAreMadeUpJustAheadOfThePla
     EXPECT_NE(std::count(passedCounts.begin(), passedCounts.end(), 2), 0);
 }
 
-TEST_F(PointsLeaderboardTest, WhileThirteenthOrWorseRowsFromIndexThirteenAreNeverPassed) {
+TEST_F(PointsLeaderboardTest, ALongBoardIsClimbedRowByRowPastEveryRivalWithFewerPoints) {
     BoardSetup setup;
     setup.rows = 16;
     setup.sceneRank = 30;  // stays 13th or worse, so nothing is frozen on the way
@@ -141,12 +179,14 @@ TEST_F(PointsLeaderboardTest, WhileThirteenthOrWorseRowsFromIndexThirteenAreNeve
     setup.score = 100000;
     Open(setup);
     ShowBoard();
-    EXPECT_LT(row(13).points, 100000);
-    EXPECT_LT(row(14).points, 100000);
-    EXPECT_EQ(row(14).rankInLeaderBoard, 29) << "not passed though it has fewer points";
-    EXPECT_EQ(row(13).rankInLeaderBoard, 28);
-    EXPECT_EQ(board().playerRankInLeaderBoard, 30 - 10) << "rows 12 down to 3 are passed";
-    EXPECT_EQ(Settings::GetInt("CurrentRank"), 20);
+    for (int k = 3; k <= 14; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_LT(row(k).points, 100000);
+        EXPECT_EQ(row(k).rankInLeaderBoard, 19 + (k - 3)) << "passed, one place below where it stood";
+    }
+    EXPECT_EQ(board().playerRankInLeaderBoard, 18) << "every one of the twelve rivals is passed";
+    EXPECT_EQ(Settings::GetInt("CurrentRank"), 18);
+    ExpectAnOrderlyBoard();
 }
 
 TEST_F(PointsLeaderboardTest, ThePlayerPassesOnlyRivalsWithFewerPoints) {
@@ -183,20 +223,11 @@ TEST_F(PointsLeaderboardTest, AShortFrozenListIsExtendedToEveryRowWhenTheFreezeI
     setup.score = 100;
     Open(setup);
     ShowBoard();
-    EXPECT_EQ(board().playerRankInLeaderBoard, 7) << "past the row at 200";
+    // Not frozen yet, so the rivals are made up around the player: the nearest one was passed.
+    EXPECT_EQ(board().playerRankInLeaderBoard, 7);
     const std::vector<int> frozen = TypedSettings::GetList<int>("PointsUnder13", {});
     ASSERT_EQ(frozen.size(), 7u);
-    for (int k = 3; k < 7; ++k) {
-        SCOPED_TRACE(k);
-        if (row(k).rankInLeaderBoard <= 7) {
-            const int lead = row(k - 1).points - row(k).points;
-            EXPECT_GE(lead, 50);
-            EXPECT_LE(lead, 69);
-            EXPECT_EQ(frozen[k], row(k).points);
-        } else {
-            EXPECT_EQ(frozen[k], row(k - 1).points);
-        }
-    }
+    for (int k = 3; k < 6; ++k) EXPECT_EQ(frozen[k], row(k).points) << "row " << k << " frozen as it shows";
     EXPECT_TRUE(TypedSettings::GetBool("CallPointArrayOnce", false));
 }
 
@@ -282,6 +313,104 @@ TEST_F(PointsLeaderboardTest, HidingTheBoardPutsTheRowsBackWhileThePlayerIsFarDo
     boardObject().SetActive(false);
     EXPECT_FLOAT_EQ(board().playerTransform->LocalPosition().y, -kRowHeight * 8);
     for (int k = 0; k < 7; ++k) EXPECT_FLOAT_EQ(row(k).playerTransform->LocalPosition().y, -kRowHeight * k);
+}
+
+TEST_F(PointsLeaderboardTest, NoRivalsPointsChangeWhileTheClimbCrossesThirteenth) {
+    // From 14th to 16th a drill of 1000 passes all four rivals, crossing 13th on the way up.
+    for (int rank : {14, 15, 16}) {
+        for (uint64_t seed : {1u, 2u, 3u}) {
+            SCOPED_TRACE(::testing::Message() << "rank " << rank << ", seed " << seed);
+            Reset(seed);
+            BoardSetup setup;
+            setup.sceneRank = rank;
+            setup.score = 1000;
+            Open(setup);
+            boardObject().SetActive(true);
+            StepSeconds(0.25);  // the board is laid out and the climb has begun
+            std::vector<int> before;
+            for (int k = 3; k < 7; ++k) before.push_back(row(k).points);
+            StepSeconds(5);
+            for (int k = 3; k < 7; ++k) EXPECT_EQ(row(k).points, before[k - 3]) << "row " << k;
+            EXPECT_EQ(board().playerRankInLeaderBoard, rank - 4) << "past every rival with fewer points";
+            ExpectAnOrderlyBoard();
+            const std::vector<int> frozen = TypedSettings::GetList<int>("PointsUnder13", {});
+            ASSERT_EQ(frozen.size(), 8u);
+            for (int k = 3; k < 7; ++k)
+                EXPECT_EQ(frozen[k], before[k - 3]) << "frozen as it showed, row " << k;
+        }
+    }
+}
+
+TEST_F(PointsLeaderboardTest, ShowingAfterShowingTheBoardStaysInOrderAndOnlyNewPointsClimb) {
+    // A player's season: drills of all sizes, some showings with no drill at all (the board's own button),
+    // from far down the board into the frozen rows and on past the record holders.
+    const std::vector<int> drills = {120, 0, 150, 0,  300, 280, 260,  0, 0, 300,  300, 90,
+                                     0,   0, 310, 20, 0,   500, 1200, 0, 0, 2000, 0};
+    for (uint64_t seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(::testing::Message() << "seed " << seed);
+        Reset(seed);
+        BoardSetup setup;
+        Open(setup);
+        int rank = setup.sceneRank;
+        for (size_t showing = 0; showing < drills.size(); ++showing) {
+            SCOPED_TRACE(::testing::Message() << "showing " << showing << ", drill " << drills[showing]);
+            As<StandInGun>(GameManager::instance->activeShootingScript)->totalScore = drills[showing];
+            ShowBoard();
+            ExpectAnOrderlyBoard();
+            const int now = Settings::GetInt("CurrentRank");
+            if (drills[showing] == 0)
+                EXPECT_EQ(now, rank) << "no new points, no new place";
+            else
+                EXPECT_LE(now, rank);
+            rank = now;
+            boardObject().SetActive(false);
+        }
+        EXPECT_LT(rank, 13) << "the season reached the frozen rows";
+        EXPECT_TRUE(TypedSettings::GetBool("CallPointArrayOnce", false));
+    }
+}
+
+TEST_F(PointsLeaderboardTest, StoredRanksAndPointsTheBoardCannotUseReadAsTheScenes) {
+    struct Case {
+        int storedRank;
+        int storedPoints;
+        int rank;  // the scene's 40 and 0 stand in for what cannot be used
+        int points;
+    };
+    const int kMin = std::numeric_limits<int>::min();
+    const int kMax = std::numeric_limits<int>::max();
+    for (const Case& c : {Case{0, -1, 40, 0}, Case{kMin, kMin, 40, 0}, Case{-5, 300, 40, 300}}) {
+        SCOPED_TRACE(::testing::Message() << c.storedRank << ", " << c.storedPoints);
+        Reset(1);
+        Settings::SetInt("CurrentRank", c.storedRank);
+        Settings::SetInt("CurrentPoints", c.storedPoints);
+        BoardSetup setup;
+        setup.withGun = false;
+        Open(setup);
+        ShowBoard();
+        EXPECT_EQ(board().playerRankInLeaderBoard, c.rank);
+        EXPECT_EQ(board().playerpoints, c.points);
+        ExpectAnOrderlyBoard();
+        const std::vector<std::string> log = LogLines();
+        const auto logged = [&log](const char* key) {
+            return std::any_of(log.begin(), log.end(), [key](const std::string& line) {
+                return line.find(key) != std::string::npos;
+            });
+        };
+        EXPECT_TRUE(logged("\"CurrentRank\""));
+        EXPECT_EQ(logged("\"CurrentPoints\""), c.storedPoints < 0);
+    }
+    // Points at the top of the int range hold there, and so does the weapon's own total.
+    Reset(1);
+    Settings::SetInt("CurrentPoints", kMax - 10);
+    Settings::SetInt("RiflePoints", kMax - 5);
+    BoardSetup setup;
+    setup.score = 120;
+    Open(setup);
+    ShowBoard();
+    EXPECT_EQ(Settings::GetInt("CurrentPoints"), kMax);
+    EXPECT_EQ(Settings::GetInt("RiflePoints"), kMax);
+    EXPECT_EQ(board().pointsText->text, std::to_string(kMax));
 }
 
 }  // namespace
