@@ -1,5 +1,6 @@
 #include "core/breadcrumbs_handler.h"
 
+#include "core/stored_counts.h"
 #include "platform/app.h"
 #include "platform/device_clock.h"
 #include "platform/log.h"
@@ -13,10 +14,9 @@ namespace {
 
 constexpr std::string_view kSessionNumberKey = "SESSION_NUMBER";
 
-// The saved counter plus one. Unsigned, so that a damaged save at the int limit wraps instead of
-// overflowing.
+// The saved counter plus one; a damaged save at the int limit stays there.
 int NextSessionNumber() {
-    return static_cast<int>(static_cast<unsigned>(Settings::GetInt(kSessionNumberKey, 0)) + 1u);
+    return SaturatingAdd(ReadStoredCount(kSessionNumberKey, 0), 1);
 }
 
 }  // namespace

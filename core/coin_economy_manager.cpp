@@ -1,10 +1,12 @@
 #include "core/coin_economy_manager.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/stored_counts.h"
 #include "platform/app_state.h"
 #include "platform/event.h"
 #include "platform/settings.h"
@@ -18,6 +20,15 @@ namespace drillmoor {
 namespace {
 constexpr const char* kCoinCountKey = "Coin Count";
 constexpr int kNewPlayerCoins = 200;
+
+// coins + n, held between nothing and the int maximum: no payout wraps a balance round to a debt.
+int HeldSum(int coins, long long n) {
+    return static_cast<int>(std::clamp<long long>(coins + n, 0, std::numeric_limits<int>::max()));
+}
+
+int StoredBalance() {
+    return ReadStoredCount(kCoinCountKey, kNewPlayerCoins);
+}
 }  // namespace
 
 // The balance of the running app: a new runtime reads it from the store.
@@ -26,7 +37,7 @@ struct CoinEconomyManager::Balance {
         uint64_t id;
         Tween tween;
     };
-    int committed = Settings::GetInt(kCoinCountKey, kNewPlayerCoins);
+    int committed = StoredBalance();
     int shown = committed;
     uint64_t nextCountId = 0;
     std::vector<RunningCount> counts;
@@ -56,7 +67,7 @@ void CoinEconomyManager::SyncCoinCount() {
         EarnedCoins(balance.shown);
         return;
     }
-    balance.committed = Settings::GetInt(kCoinCountKey, kNewPlayerCoins);
+    balance.committed = StoredBalance();
     EarnedCoins(balance.committed);
     SaveCointCount();
 }
@@ -66,13 +77,13 @@ void CoinEconomyManager::SaveCointCount() {
 }
 
 void CoinEconomyManager::AddCoins(int n, float duration, float delay) {
-    State().committed += n;
+    State().committed = HeldSum(State().committed, n);
     Count(duration, delay, {});
 }
 
 void CoinEconomyManager::AddCoins(int n) {
-    State().committed += n;
-    EarnedCoins(State().shown + n);
+    State().committed = HeldSum(State().committed, n);
+    EarnedCoins(HeldSum(State().shown, n));
     SaveCointCount();
 }
 
@@ -82,7 +93,7 @@ bool CoinEconomyManager::CheckIfCanSubstract(int n) {
 
 bool CoinEconomyManager::SubtractCoins(int cost, float duration, float delay, std::function<void()> onDone) {
     if (!CheckIfCanSubstract(cost)) return false;
-    State().committed -= cost;
+    State().committed = HeldSum(State().committed, -static_cast<long long>(cost));
     Count(duration, delay, std::move(onDone));
     return true;
 }

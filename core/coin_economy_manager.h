@@ -2,7 +2,9 @@
 // The one coin balance of the app. Purchases and payouts change the committed balance at the call; the shown
 // balance (`earnedCoins`) then counts towards it over time, and every coin display present counts along.
 // "Coin Count" holds the committed balance once the counts that changed it have completed, so overlapping
-// counts neither create nor lose coins, and quitting during a count keeps the value from before it.
+// counts neither create nor lose coins, and quitting during a count keeps the value from before it. The
+// balance holds between 0 and the int maximum: a payout past the top stops there, and a stored balance below
+// 0 reads as a new player's 200, logged.
 
 #include <cstdint>
 #include <functional>

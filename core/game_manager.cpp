@@ -6,6 +6,7 @@
 
 #include "core/breadcrumbs_handler.h"
 #include "core/level_info.h"
+#include "core/stored_counts.h"
 #include "core/time_manager.h"
 #include "core/ui_manager.h"
 #include "platform/app.h"
@@ -58,7 +59,7 @@ void ShowChapters(UIManager& hud, int rewardDay) {
     for (UIManager::ChapterInformation& row : rows) {
         if (rewardDay >= row.chapterUnlockLevel) {
             if (!row.isUnlocked) {
-                ++hud.currentChapter;
+                hud.currentChapter = SaturatingAdd(hud.currentChapter, 1);
                 Settings::SetInt(kCurrentChapter, hud.currentChapter);
                 row.isUnlocked = true;
                 TypedSettings::SetList(kChapterUnlockList, rows);
@@ -88,8 +89,21 @@ void LoadSceneAt(int index) {
 
 }  // namespace
 
+int StoredMissionDay() {
+    return ReadStoredInt(kCurrentDay, 1, 1);
+}
+
 int StoredLevelNo() {
-    return Settings::GetInt(kLevelNo, 0);
+    return ReadStoredCount(kLevelNo, 0);
+}
+
+int LevelNoToLoad(int forNewPlayer) {
+    if (!Settings::HasKey(kLevelNo)) return forNewPlayer;
+    const int stored = Settings::GetInt(kLevelNo, forNewPlayer);
+    if (stored >= 1 && stored < Scenes::Count()) return stored;
+    Log::Error("GameManager: \"LevelNo\" holds " + Format::Int(stored) +
+               ", no level of the build list; read as a new player's");
+    return forNewPlayer;
 }
 
 void GameManager::OnCreated() {
@@ -107,7 +121,7 @@ void GameManager::OnActivated() {
 
 void GameManager::OnFirstFrame() {
     TimeManager::SetAppStartTimeAndNotification();
-    currentDay = Settings::GetInt(kCurrentDay, currentDay);
+    currentDay = ReadStoredInt(kCurrentDay, currentDay, 1);
     if (dontLoadLevel) {
         Breadcrumb("QZ_DEBUG:: GameManager: LoadedTraingScene");
         Sdk::LogEvent("enterGunTraing",
@@ -115,10 +129,10 @@ void GameManager::OnFirstFrame() {
     } else {
         Breadcrumb("QZ_DEBUG:: GameManager: SceneLoaded -> SceneIndex = " + Format::Int(StoredLevelNo()));
     }
-    awardDayCount = Settings::GetInt(kCurrentDayForReward, awardDayCount);
+    awardDayCount = ReadStoredInt(kCurrentDayForReward, awardDayCount, 1);
     if (UIManager* hud = LevelHud()) {
         hud->dayText->text = LevelInfoOf(hud->levelPrefabScript, StoredLevelNo()).levelName;
-        hud->currentChapter = Settings::GetInt(kCurrentChapter, hud->currentChapter);
+        hud->currentChapter = ReadStoredCount(kCurrentChapter, hud->currentChapter);
         hud->chapterToUnlock = TypedSettings::GetList(kChapterUnlockList, hud->chapterToUnlock);
         if (!isTrainingLevel) ShowChapters(*hud, awardDayCount);
     }
@@ -142,7 +156,7 @@ void GameManager::NextScene() {
         isRepeating = true;
         TypedSettings::SetBool(kIsRepeating, true);
     }
-    ++currentDay;
+    currentDay = SaturatingAdd(currentDay, 1);
     Settings::SetInt(kCurrentDay, currentDay);
     if (currentDay >= kFirstInterstitialDay && PassedRvIntervalTime())
         ShowPostLevelInterstitial(next);
@@ -156,11 +170,11 @@ int GameManager::AdvanceCampaign(int leaving) {
         awardDayCount = 1;
         Settings::SetInt(kCurrentDayForReward, awardDayCount);
         if (UIManager* hud = LevelHud()) CloseChapters(*hud);
-        return StoredLevelNo();
+        return LevelNoToLoad(0);
     }
-    if (dontCountInLevelOrder) return StoredLevelNo();
+    if (dontCountInLevelOrder) return LevelNoToLoad(0);
     Settings::SetInt(kLevelNo, leaving + 1);
-    ++awardDayCount;
+    awardDayCount = SaturatingAdd(awardDayCount, 1);
     Settings::SetInt(kCurrentDayForReward, awardDayCount);
     return leaving + 1;
 }

@@ -65,7 +65,14 @@ class GameManager : public Behaviour {
     void ShowPostLevelInterstitial(int next);
 };
 
-// The campaign scene stored under "LevelNo"; 0 for a new player.
+// The mission day stored under "CurrentDay": 1 for a new player, and for a stored day below 1 (logged).
+int StoredMissionDay();
+
+// The campaign scene stored under "LevelNo"; 0 for a new player, and for a stored value below 0 (logged).
 int StoredLevelNo();
+// The scene "LevelNo" sends the player to: `forNewPlayer` when it is absent, and when the build list has no
+// level there to open (0, below 0, past its end), which is logged: a stored level the campaign cannot load
+// reads as a new player's rather than keeping the game on the scene that loads it.
+int LevelNoToLoad(int forNewPlayer);
 
 }  // namespace drillmoor

@@ -1,5 +1,6 @@
 #include "core/load_scene.h"
 
+#include "core/game_manager.h"
 #include "platform/scenes.h"
 #include "platform/sdk.h"
 #include "platform/settings.h"
@@ -19,7 +20,7 @@ void LoadScene::OnActivated() {
 }
 
 void LoadScene::LoadCurrentScene() {
-    Scenes::Load(Settings::GetInt("LevelNo", kFirstCampaignLevel));
+    Scenes::Load(LevelNoToLoad(kFirstCampaignLevel));
 }
 
 }  // namespace drillmoor

@@ -12,7 +12,8 @@ class LoadScene : public Behaviour {
 
     void OnActivated() override;
 
-    // Opens the scene stored under "LevelNo", scene 1 for a new player.
+    // Opens the scene stored under "LevelNo", scene 1 for a new player and for a stored level the build list
+    // cannot open.
     void LoadCurrentScene();
 };
 

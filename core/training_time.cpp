@@ -107,10 +107,9 @@ void TrainingTime::EndDrill() {
         WeaponSkillRewards::instance->UpdateRewardStatus(gun, shooting ? shooting->TotalScore() : 0);
         totalTargetShot = 0;
     }
-    Sdk::LogEvent("weaponTrainingEnded",
-                  {{"lastMissionID", Format::Int(Settings::GetInt("CurrentDay", 1) - 1)},
-                   {"weaponIndex", Format::Int(gun)},
-                   {"selectedWeaponType", TrainingWeaponName(gun)}});
+    Sdk::LogEvent("weaponTrainingEnded", {{"lastMissionID", Format::Int(StoredMissionDay() - 1)},
+                                          {"weaponIndex", Format::Int(gun)},
+                                          {"selectedWeaponType", TrainingWeaponName(gun)}});
     callEndEventOnce = false;
 }
 

@@ -203,7 +203,7 @@ void UIManager::OnclickTrainingGround() {
 }
 
 void UIManager::GotoMainGame() {
-    const int scene = Settings::GetInt("LevelNo", 1);
+    const int scene = LevelNoToLoad(1);
     BreadcrumbsHandler::Leave("QZ_DEBUG:: UIManager: LoadScene -> SceneIndex = " + Format::Int(scene));
     LeaveFor(*this, scene);
 }

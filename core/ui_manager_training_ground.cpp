@@ -3,6 +3,7 @@
 
 #include "core/game_manager.h"
 #include "core/scene_objects.h"
+#include "core/stored_counts.h"
 #include "core/ui_manager.h"
 #include "core/weapon_skill_rewards.h"
 #include "platform/log.h"
@@ -50,7 +51,7 @@ void UIManager::SetValuesForWeaponSelection() {
                                                                {&sniperPoints, "SniperPoints"}};
     for (const auto& [label, key] : labels) {
         if (!*label) continue;
-        (*label)->text = Format::Int(Settings::GetInt(key, 0));
+        (*label)->text = Format::Int(ReadStoredCount(key, 0));
         // A weapon without points keeps its label as the scene has it.
         if (Settings::HasKey(key)) (*label)->Owner().SetActive(true);
     }
@@ -128,7 +129,7 @@ void UIManager::SetFlilpObjectBool() {
 }
 
 void UIManager::ExitTraningGroundEvent() {
-    Sdk::LogEvent("exitGunTraining", {{"lastMissionID", Format::Int(Settings::GetInt("CurrentDay", 1) - 1)}});
+    Sdk::LogEvent("exitGunTraining", {{"lastMissionID", Format::Int(StoredMissionDay() - 1)}});
 }
 
 }  // namespace drillmoor

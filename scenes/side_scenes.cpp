@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/game_manager.h"
 #include "scenes/base_scene.h"
 #include "scenes/ui_builder.h"
 
@@ -10,7 +11,7 @@ namespace drillmoor {
 using namespace engine;
 
 void ReturnToCampaign::Back() {
-    Scenes::Load(Settings::GetInt("LevelNo", 0));
+    Scenes::Load(LevelNoToLoad(0));
 }
 
 namespace {

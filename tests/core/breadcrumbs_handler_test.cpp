@@ -4,8 +4,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/non_distructable_script.h"
@@ -198,8 +201,9 @@ class BreadcrumbsSessionTest : public ::testing::Test {
     void TearDown() override { std::filesystem::remove_all(options.dataFolder); }
 
     // One launch of the app: boot, one breadcrumb, quit. Returns that breadcrumb.
-    std::string Launch() {
+    std::string Launch(std::optional<int> storedSession = std::nullopt) {
         Runtime runtime(options);
+        if (storedSession) Settings::SetInt("SESSION_NUMBER", *storedSession);
         runtime.SetBuildList(BootThenLevel());
         runtime.Start(kBoot);
         runtime.StepFrames(1);
@@ -217,6 +221,16 @@ TEST_F(BreadcrumbsSessionTest, EachLaunchIsTheNextSession) {
     const std::string second = Launch();
     EXPECT_EQ(second.rfind("VX_DEBUG:: [S=2][", 0), 0u) << second;
     EXPECT_EQ(BreadcrumbText(second), "QZ_DEBUG:: LoadScene: Started");
+}
+
+TEST_F(BreadcrumbsSessionTest, ASessionCountAtTheTopStaysThereAndOneBelowZeroCountsFromNothing) {
+    const int kMax = std::numeric_limits<int>::max();
+    for (auto [stored, session] :
+         {std::pair{kMax, kMax}, {kMax - 1, kMax}, {-7, 1}, {std::numeric_limits<int>::min(), 1}}) {
+        const std::string line = Launch(stored);
+        EXPECT_EQ(line.rfind("VX_DEBUG:: [S=" + std::to_string(session) + "][", 0), 0u)
+            << stored << ": " << line;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -160,6 +162,40 @@ TEST_F(CoinEconomyManagerTest, AnImmediatePayoutShowsAndStoresAtOnce) {
     CoinEconomyManager::AddCoins(20);
     EXPECT_EQ(Shown(), 220);
     EXPECT_EQ(Stored(), 220);
+}
+
+TEST_F(CoinEconomyManagerTest, ABalanceNeverWrapsPastTheTopNorReadsBelowNothing) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int stored;
+        int payout;
+        bool counted;  // AddCoins over time, else at once
+        int balance;   // shown and stored once the payout is in
+        bool logged;
+    };
+    const Case cases[] = {
+        {2147483600, 220, true, kMax, false},
+        {2147483600, 220, false, kMax, false},
+        {kMax, kMax, false, kMax, false},
+        {kMax - 220, 220, true, kMax, false},
+        // A stored debt is no balance the game can use: it reads as a new player's 200, and says so.
+        {-1, 20, false, 220, true},
+        {kMin, 20, true, 220, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.stored << " + " << c.payout << (c.counted ? " counted" : ""));
+        runtime = std::make_unique<Runtime>();
+        StartWithBalance(c.stored);
+        if (c.counted)
+            CoinEconomyManager::AddCoins(c.payout, 1, 0);
+        else
+            CoinEconomyManager::AddCoins(c.payout);
+        StepSeconds(1.5);
+        EXPECT_EQ(Shown(), c.balance);
+        EXPECT_EQ(Stored(), c.balance);
+        EXPECT_EQ(LogLines().size(), c.logged ? 1u : 0u) << "one line however often the balance is read";
+    }
 }
 
 // Overlapping counts must neither create nor lose coins: each purchase is checked against, and each count

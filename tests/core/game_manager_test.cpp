@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -139,6 +140,10 @@ TEST_F(GameManagerTest, EveryWayOfLeavingALevelMovesTheCampaignAsItsKindAsks) {
          true},
         {"scene 156 stored as the level returns to itself", 156, false, 156, 156, 1, 156, false, true},
         {"above the campaign the restart wins over out of order", 160, true, 42, 42, 1, 42, false, true},
+        // A stored level the build list cannot open is read as a new player's: back through the boot scene.
+        {"a stored level past the build list", 160, false, 100000, 100000, 1, 0, false, true},
+        {"a stored level below the first out of order", 7, true, -5, -5, 5, 0, false, false},
+        {"the boot scene stored as the level", 7, true, 0, 0, 5, 0, false, false},
     };
     for (const LeaveCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -311,6 +316,40 @@ TEST_F(GameManagerTest, TheStartUpReadsTheDayCountersAndNamesTheStoredLevel) {
         EXPECT_EQ(LogLines().empty(), !c.levelName.empty()) << "a missing row is logged";
         EXPECT_TRUE(Settings::HasKey("First_Open_Time")) << "the first start set the reminders up";
         EXPECT_EQ(App::TargetFrameRate(), 60);
+    }
+}
+
+TEST_F(GameManagerTest, StoredDayCountersNeitherWrapAtTheTopNorReadBelowTheirFirstDay) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int stored;                    // under "CurrentDay", "CurrentDayForReward" and "CurrentChapter"
+        int day, rewardDay, chapter;   // read at start-up (the chapter after the first row opened)
+        int dayAfter, rewardDayAfter;  // stored on leaving a counted level
+        bool logged;
+    };
+    const Case cases[] = {
+        {kMax, kMax, kMax, kMax, kMax, kMax, false},
+        {kMax - 1, kMax - 1, kMax - 1, kMax, kMax, kMax, false},
+        {0, 1, 1, 1, 2, 2, true},  // no chapter yet, no day 0: the first day
+        {-1, 1, 1, 1, 2, 2, true},
+        {kMin, 1, 1, 1, 2, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Fresh();
+        for (const char* key : {"CurrentDay", "CurrentDayForReward", "CurrentChapter"})
+            Settings::SetInt(key, c.stored);
+        setup.chapters = {{false, 1}};
+        Open(7);
+        EXPECT_EQ(gm().currentDay, c.day);
+        EXPECT_EQ(gm().awardDayCount, c.rewardDay);
+        EXPECT_EQ(hud().currentChapter, c.chapter);
+        EXPECT_EQ(Settings::GetInt("CurrentChapter"), c.chapter);
+        EXPECT_EQ(LogLines().empty(), !c.logged);
+        Leave();
+        EXPECT_EQ(Settings::GetInt("CurrentDay"), c.dayAfter);
+        EXPECT_EQ(Settings::GetInt("CurrentDayForReward"), c.rewardDayAfter);
     }
 }
 

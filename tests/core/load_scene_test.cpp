@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/runtime.h"
 #include "platform/scenes.h"
@@ -49,17 +51,38 @@ TEST_F(LoadSceneTest, TheBarFillsOverThreeSecondsAndTheSdkStartsAtOnce) {
 }
 
 TEST_F(LoadSceneTest, ThreeSecondsInTheStoredLevelOpensAndANewPlayerGetsLevelOne) {
-    for (const std::optional<int> stored :
-         {std::optional<int>(), std::optional<int>(5), std::optional<int>(1)}) {
-        SCOPED_TRACE(stored.value_or(-1));
+    struct Case {
+        std::optional<int> stored;
+        int opens;
+        bool logged;  // a stored level the build list cannot open reads as a new player's, and says so
+    };
+    const Case cases[] = {
+        {std::nullopt, 1, false},
+        {5, 5, false},
+        {1, 1, false},
+        {kLevelCount - 1, kLevelCount - 1, false},
+        {0, 1, true},  // the boot scene itself: it would load itself for ever
+        {-5, 1, true},
+        {kLevelCount, 1, true},  // just past the build list
+        {100000, 1, true},
+        {std::numeric_limits<int>::min(), 1, true},
+        {std::numeric_limits<int>::max(), 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.value_or(-1));
         runtime.reset();
         runtime = std::make_unique<Runtime>();
-        if (stored) Settings::SetInt("LevelNo", *stored);
+        if (c.stored) Settings::SetInt("LevelNo", *c.stored);
         Boot();
         StepSeconds(2.95);
         EXPECT_EQ(ActiveScene(), 0);
         StepSeconds(0.05);
-        EXPECT_EQ(ActiveScene(), stored.value_or(1));
+        EXPECT_EQ(ActiveScene(), c.opens);
+        const std::vector<std::string> log = LogLines();
+        EXPECT_EQ(log.size(), c.logged ? 1u : 0u);
+        if (c.logged && !log.empty()) {
+            EXPECT_NE(log[0].find("\"LevelNo\""), std::string::npos) << log[0];
+        }
     }
 }
 
