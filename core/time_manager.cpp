@@ -109,9 +109,11 @@ uint32_t TimeManager::GetDateDifference(std::string_view firstDate, std::string_
     return DayNumber(secondDate) - DayNumber(firstDate);
 }
 
-uint32_t TimeManager::GetNoOfDaysformLastDailyReward() {
+int64_t TimeManager::GetNoOfDaysformLastDailyReward() {
     if (!Settings::HasKey(kLastDailyRewardDateKey)) return 0;
-    return GetDateDifference(Settings::GetString(kLastDailyRewardDateKey), GetDeviceDate());
+    // Signed: a clock set back must not read as a claim very long ago.
+    return static_cast<int64_t>(DayNumber(GetDeviceDate())) -
+           static_cast<int64_t>(DayNumber(Settings::GetString(kLastDailyRewardDateKey)));
 }
 
 void TimeManager::SetDailyRewardClaimedDate() {

@@ -27,8 +27,9 @@ class TimeManager {
     // Days from one date to another by the game's own day count, modulo 2^32.
     static uint32_t GetDateDifference(std::string_view firstDate, std::string_view secondDate);
 
-    // Days since the last claimed daily reward; 0 when none was claimed.
-    static uint32_t GetNoOfDaysformLastDailyReward();
+    // Calendar days from the last claimed daily reward's date to today's; 0 when none was claimed, and below
+    // 0 when the device's clock is set to a day before that claim.
+    static int64_t GetNoOfDaysformLastDailyReward();
     static void SetDailyRewardClaimedDate();
 
     // Asks for the notification permission while it is missing; at the first start of the game also

@@ -49,6 +49,9 @@ struct TournamentInformation {
     std::string timeFloatSavingInfo;
 };
 
+// "Daily Reward Progress": the daily rewards claimed, 0 to 8; a stored value below 0 reads as 0 (logged).
+int DailyRewardProgress();
+
 // One day tile of the daily reward panel.
 struct DailyRewardElementInfo {
     Ref<GameObject> currentRewardBG;

@@ -7,6 +7,7 @@
 #include "core/coin_economy_manager.h"
 #include "core/game_manager.h"
 #include "core/scene_objects.h"
+#include "core/stored_counts.h"
 #include "core/time_manager.h"
 #include "core/ui_manager.h"
 #include "platform/random.h"
@@ -51,10 +52,6 @@ constexpr RewardRow kRewards[] = {
     {4, "SNIPER"}, {5, "SHOTGUN"},      {6, "AIR BASE"},    {8, "GoldenMini Gun"},
 };
 constexpr RewardRow kAirBaseCoins = {7, "10000"};
-
-int Progress() {
-    return Settings::GetInt("Daily Reward Progress", 0);
-}
 
 void GrantConsistencyMedal() {
     // A list stored shorter than the medal page keeps gets the missing medals as not won.
@@ -133,8 +130,12 @@ void PlayCoinFlyOut(const UIManager& ui) {
 
 }  // namespace
 
+int DailyRewardProgress() {
+    return ReadStoredCount("Daily Reward Progress", 0);
+}
+
 void UIManager::SetDailyRewardPanel() {
-    const int progress = Progress();
+    const int progress = DailyRewardProgress();
     for (size_t i = 0; i < dailyRewardElements.size(); ++i) {
         const int day = static_cast<int>(i);
         const DailyRewardElementInfo& tile = dailyRewardElements[i];
@@ -163,7 +164,7 @@ void UIManager::DisableDailyRewardsPanel() {
 void UIManager::DailyRewardClaimButton() {
     if (!hasDailyReward) return;
     hasDailyReward = false;
-    const int progress = Progress();
+    const int progress = DailyRewardProgress();
     if (progress > kLastRewardProgress) return;
     RecordClaim(progress);
     dailyRewardClaimBtn->SetActive(false);
@@ -171,6 +172,10 @@ void UIManager::DailyRewardClaimButton() {
 }
 
 Routine UIManager::DailyRewardClaimEnum(int progress) {
+    if (progress < 0 || progress > kLastRewardProgress) {
+        Log::Error("UIManager: no daily reward after " + Format::Int(progress) + " claims");
+        co_return;
+    }
     const RewardRow& row = kRewards[progress];
     ShowDailyReward(*this, row);
     if (progress == kAirBaseProgress) {

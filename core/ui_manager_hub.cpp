@@ -48,8 +48,10 @@ void Open(const Ref<GameObject>& button, const Ref<Button>& ref, const Ref<GameO
 }
 
 bool DailyRewardDue() {
-    const int progress = Settings::GetInt("Daily Reward Progress", 0);
-    const bool claimedToday = TimeManager::GetNoOfDaysformLastDailyReward() == 0 && progress > 0;
+    const int progress = DailyRewardProgress();
+    // After the first claim the next one waits for a later calendar day; a clock set back to the claim's day
+    // or before it makes none due.
+    const bool claimedToday = progress > 0 && TimeManager::GetNoOfDaysformLastDailyReward() <= 0;
     return progress < kDailyRewardCount && !claimedToday && StoredLevelNo() >= kDailyRewardFromLevel;
 }
 

@@ -125,15 +125,20 @@ TEST_F(TimeManagerTest, DeviceTimeAndDateAreTheLocalClockInTheSavedFormats) {
 }
 
 TEST_F(TimeManagerTest, DaysSinceTheLastDailyRewardCountFromTheClaimedDate) {
-    EXPECT_EQ(TimeManager::GetNoOfDaysformLastDailyReward(), 0u) << "no reward claimed yet";
+    EXPECT_EQ(TimeManager::GetNoOfDaysformLastDailyReward(), 0) << "no reward claimed yet";
     EXPECT_FALSE(Settings::HasKey("Last_Daily_Reward_Date"));
 
     SetNow(2024, 2, 28, 22, 0, 0);
     TimeManager::SetDailyRewardClaimedDate();
     EXPECT_EQ(Settings::GetString("Last_Daily_Reward_Date"), "28-02-2024");
-    EXPECT_EQ(TimeManager::GetNoOfDaysformLastDailyReward(), 0u);
+    EXPECT_EQ(TimeManager::GetNoOfDaysformLastDailyReward(), 0);
     SetNow(2024, 3, 1, 0, 30, 0);
-    EXPECT_EQ(TimeManager::GetNoOfDaysformLastDailyReward(), 2u);
+    EXPECT_EQ(TimeManager::GetNoOfDaysformLastDailyReward(), 2);
+    // A clock set back counts back: the claim lies ahead, not some four billion days ago.
+    SetNow(2024, 2, 27, 23, 0, 0);
+    EXPECT_EQ(TimeManager::GetNoOfDaysformLastDailyReward(), -1);
+    SetNow(2023, 2, 28, 12, 0, 0);
+    EXPECT_EQ(TimeManager::GetNoOfDaysformLastDailyReward(), -365);
 }
 
 TEST_F(TimeManagerTest, TheFirstStartAsksThePermissionAndSchedulesTheFourReminders) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -373,7 +375,10 @@ TEST_F(HubTest, ADailyRewardIsDueOnceALaterCalendarDayHasCome) {
         {"claimed earlier the same day", 3, "2026-05-01 08:00:00", false},
         {"claimed just before midnight", 3, "2026-04-30 23:59:59", true},
         {"claimed the day before", 3, "2026-04-30 10:00:00", true},
-        {"the clock set back before the claim", 3, "2026-05-03 10:00:00", true},
+        // Only a later calendar day than the claim's: a clock set back makes none due.
+        {"the clock set back a day before the claim", 3, "2026-05-02 10:00:00", false},
+        {"the clock set back a year before the claim", 3, "2027-05-01 10:00:00", false},
+        {"the clock set back before the first claim", 1, "2026-06-01 10:00:00", false},
         {"the eighth reward already claimed", 8, "2026-04-20 10:00:00", false},
         {"the seventh claimed, the eighth is due", 7, "2026-04-20 10:00:00", true},
     };
@@ -390,6 +395,37 @@ TEST_F(HubTest, ADailyRewardIsDueOnceALaterCalendarDayHasCome) {
         EXPECT_EQ(RewardPanelOpen(), c.opens);
         EXPECT_EQ(ui().hasDailyReward, c.opens);
         EXPECT_EQ(ui().dailyRewardClaimBtn->IsActive(), c.opens);
+    }
+}
+
+TEST_F(HubTest, AStoredRewardCountBelowZeroReadsAsNoneClaimedAndOneAtTheTopAsAllClaimed) {
+    struct Case {
+        int stored;
+        bool opens;
+        int progressAfterClaim;
+    };
+    for (const Case& c : {Case{-1, true, 1}, Case{std::numeric_limits<int>::min(), true, 1},
+                          Case{std::numeric_limits<int>::max(), false, std::numeric_limits<int>::max()}}) {
+        SCOPED_TRACE(c.stored);
+        runtime = std::make_unique<Runtime>(Options());
+        Settings::SetInt("Daily Reward Progress", c.stored);
+        MoveClock("2026-05-01 12:00:00");
+        Open(4);
+        EXPECT_EQ(RewardPanelOpen(), c.opens);
+        for (const DailyRewardElementInfo& tile : ui().dailyRewardElements)
+            EXPECT_EQ(tile.claimedIndicator->IsActiveSelf(), !c.opens);
+        ui().DailyRewardClaimButton();
+        StepSeconds(3.5);
+        EXPECT_EQ(Settings::GetInt("Daily Reward Progress"), c.progressAfterClaim);
+        if (c.opens) {
+            EXPECT_EQ(ui().dailyRewardShowText->text, "2000") << "the first reward";
+        }
+        const std::vector<std::string> log = LogLines();
+        EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                                [](const std::string& line) {
+                                    return line.find("\"Daily Reward Progress\"") != std::string::npos;
+                                }),
+                  c.stored < 0 ? 1 : 0);
     }
 }
 
