@@ -35,6 +35,13 @@ bool PressIsOnAButton(Vector2 position) {
     return false;
 }
 
+// The tournament selection opened over a campaign level's start screen holds the level back while it is up:
+// a press on its background belongs to the panel, not to the level behind it.
+bool TournamentSelectionIsUp() {
+    const UIManager* hud = UIManager::instance.Get();
+    return hud && hud->tournamentSelectionPanel && hud->tournamentSelectionPanel->IsActive();
+}
+
 }  // namespace
 
 void StartingSequeance::OnActivated() {
@@ -83,7 +90,7 @@ void StartingSequeance::YouCanClickBool(bool value) {
 }
 
 void StartingSequeance::OnTap(Vector2 position) {
-    youCanClick = !PressIsOnAButton(position);
+    youCanClick = !PressIsOnAButton(position) && !TournamentSelectionIsUp();
 }
 
 void StartingSequeance::OnRelease(Vector2) {

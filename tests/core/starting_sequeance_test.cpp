@@ -196,6 +196,22 @@ TEST_F(StartingSequeanceTest, AReleaseWhileTheTapToStartScreenIsHiddenDoesNothin
     EXPECT_TRUE(Started());
 }
 
+TEST_F(StartingSequeanceTest, TheTournamentSelectionOverTheStartScreenHoldsTheLevelBackWhileItIsUp) {
+    Build();
+    StepSeconds(0.2);
+    ui->ShowTournamentSelection();
+    StepSeconds(0.4);
+    Tap(kOpenScreen);  // on the panel's background, no button under the finger
+    EXPECT_FALSE(Started());
+    EXPECT_EQ(ShownHub(), kAllHub);
+    Click("tournamentBackButton");  // from a campaign level the panel only closes
+    StepFrames(1);
+    ASSERT_FALSE(ui->tournamentSelectionPanel->IsActive());
+    EXPECT_FALSE(Started());
+    Tap(kOpenScreen);
+    EXPECT_TRUE(Started());
+}
+
 TEST_F(StartingSequeanceTest, EachKindOfLevelKeepsOrHidesItsHubAndReportsItsOwnStart) {
     struct Case {
         const char* name;
