@@ -104,6 +104,19 @@ void RifleTable(GameObject& stage, LevelManager& stages) {
     pickUp->stageCompleteDelay = 1.5f;
 }
 
+// The bar moves one step with each stage that actually moves on: as the next stage shows, and as the closing
+// shot begins after the last. A DONE the stage guard turns away moves nothing.
+void FillBarAsStagesMoveOn(UIManager& hud, LevelManager& stages) {
+    const auto fill = [&hud] { hud.FillProgressBar(kStepFill); };
+    for (size_t stage = 1; stage < stages.stagesRef.size(); ++stage) {
+        DelayEvent step;
+        step.DelayEvents.Add(&hud, fill);
+        std::vector<DelayEvent>& events = stages.stagesRef[stage].DelaySequenceEvents;
+        events.insert(events.begin(), std::move(step));
+    }
+    stages.levelEndSequenceStartEvent.Add(&hud, fill);
+}
+
 // The recruit salutes on the helipad with the rifle on show before the end panel.
 void ClosingShot(LevelManager& stages) {
     stages.havePlayer = true;
@@ -191,20 +204,16 @@ void BuildDressedLevel() {
     // The parade's close-up goes with the parade.
     stages->stagesRef[1].objectToDisable.push_back(parade.cameraManager->cameras[1]);
     DelayEvent takeRifle = At(0);
-    takeRifle.DelayEvents.Add(&hud, [&hud] {
-        hud.ShowTutorial(true, "The recruit takes the rifle");
-        hud.FillProgressBar(kStepFill);
-    });
+    takeRifle.DelayEvents.Add(&hud, [&hud] { hud.ShowTutorial(true, "The recruit takes the rifle"); });
     stages->stagesRef[1].DelaySequenceEvents.push_back(std::move(takeRifle));
     DelayEvent liftOff = At(kLiftOffPrompt);
     liftOff.DelayEvents.Add(&rotor, &ZRT_AutoRotate::StartRotating);
     liftOff.DelayEvents.Add(&hud, [&hud] { OfferConfirm(hud, "Tap DONE to send the helicopter off"); });
     stages->stagesRef[2].DelaySequenceEvents.push_back(std::move(liftOff));
 
-    // The HUD's confirm button moves the level on; each press also fills a step of the bar.
-    EventList& onConfirm = hud.confirmButton->Owner().Get<Button>()->onClick;
-    onConfirm.Add(&hud, &UIManager::DisableTutorial);
-    onConfirm.Add(&hud, [&hud] { hud.FillProgressBar(kStepFill); });
+    // The HUD's confirm button moves the level on.
+    hud.confirmButton->Owner().Get<Button>()->onClick.Add(&hud, &UIManager::DisableTutorial);
+    FillBarAsStagesMoveOn(hud, *stages);
     ClosingShot(*stages);
     TouchIndicators();
 }
