@@ -1,5 +1,6 @@
 #include "platform/settings_store.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <ctime>
@@ -429,6 +430,18 @@ std::optional<std::string> SettingsStore::ValueText(std::string_view key) const 
         std::string operator()(const std::string& v) const { return v; }
     };
     return std::visit(Text{}, it->second);
+}
+
+std::vector<std::pair<std::string, SettingKind>> SettingsStore::Entries() const {
+    struct Kind {
+        SettingKind operator()(int) const { return SettingKind::Int; }
+        SettingKind operator()(float) const { return SettingKind::Float; }
+        SettingKind operator()(const std::string&) const { return SettingKind::String; }
+    };
+    std::vector<std::pair<std::string, SettingKind>> entries;
+    for (const auto& [key, value] : values_) entries.emplace_back(key, std::visit(Kind{}, value));
+    std::sort(entries.begin(), entries.end());
+    return entries;
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {

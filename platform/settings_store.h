@@ -10,10 +10,14 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <variant>
 #include <vector>
 
 namespace engine {
+
+// The kind of value a key holds.
+enum class SettingKind { Int, Float, String };
 
 // What a commit did.
 enum class SaveResult { Saved, NothingToSave, InMemoryOnly, Failed };
@@ -55,6 +59,9 @@ class SettingsStore {
     // The value as a person writes it (an int in decimal, a float in its shortest form, a string as it is),
     // whatever its type; nullopt for an absent key. For scripts and tests that check what was saved.
     std::optional<std::string> ValueText(std::string_view key) const;
+    // Every key held, in key order, with the kind of its value: what a run has saved, for tests that go
+    // through it.
+    std::vector<std::pair<std::string, SettingKind>> Entries() const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
 

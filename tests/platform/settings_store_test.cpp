@@ -136,6 +136,18 @@ TEST_F(SettingsStoreTest, EveryTypeRoundTripsThroughTheFileIntoASecondStore) {
     EXPECT_FALSE(reopened.HasKey("Deleted Later"));
     EXPECT_FALSE(reopened.HasKey("Deleted Before Commit"));
     EXPECT_FALSE(reopened.HasUnsavedChanges());
+
+    // Every key the file held, in key order, each with the kind it was last written as.
+    std::vector<std::pair<std::string, SettingKind>> expected = {{"Coin Count", SettingKind::Int},
+                                                                 {"Empty", SettingKind::String},
+                                                                 {"Last Rv WatchTime", SettingKind::String},
+                                                                 {"LevelNo", SettingKind::Int},
+                                                                 {"Name", SettingKind::String},
+                                                                 {"Retyped", SettingKind::String}};
+    for (size_t i = 0; i < floats.size(); ++i)
+        expected.emplace_back("float " + std::to_string(i), SettingKind::Float);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(reopened.Entries(), expected);
 }
 
 TEST_F(SettingsStoreTest, ChangesAreReadableAtOnceAndReachTheFileOnlyOnSave) {

@@ -3,41 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <ostream>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "scenes/tour.h"
 #include "tests/scenes/campaign_run.h"
+#include "tests/scenes/scenario_scripts.h"
 
 namespace drillmoor::testing {
 namespace {
-
-struct Scenario {
-    std::string name;
-    std::string script;
-};
-
-void PrintTo(const Scenario& scenario, std::ostream* out) {
-    *out << scenario.name;
-}
-
-std::vector<Scenario> AllScenarios() {
-    std::vector<Scenario> all{{"tour", TourScript()}};
-    for (const auto& entry : std::filesystem::directory_iterator(DRILLMOOR_SCENARIO_DIR)) {
-        if (entry.path().extension() != ".script") continue;
-        std::ifstream in(entry.path());
-        std::ostringstream text;
-        text << in.rdbuf();
-        all.push_back({entry.path().stem().string(), text.str()});
-    }
-    std::sort(all.begin(), all.end(), [](const Scenario& a, const Scenario& b) { return a.name < b.name; });
-    return all;
-}
 
 // Two HUD operations write an error-level line on purpose, so that the crash breadcrumbs show them pressed.
 bool IsHudMarker(const std::string& line) {
