@@ -1,13 +1,16 @@
 // No saved value, whatever it holds, crashes, hangs or corrupts the game. Every scenario and the tour are
 // played once more for each extreme int, with every key the scenario's own run saved set to that value, in
-// the kind it was saved as. The run may well take another road (its expect lines are left out, and a click
-// that finds nothing is passed over); what must hold is that it plays to its end within its time, leaves the
-// boot scene as the plain run did, and raises nothing: no exception, no crash, and, in the sanitize build, no
-// report from AddressSanitizer or UndefinedBehaviorSanitizer, which stop the test at once.
+// the kind it was saved as; a scenario that sets keys at its start is played a second time with those kept,
+// so that it still reaches the part of the game it is about. The run may well take another road (its expect
+// lines are left out, and a click that finds nothing is passed over); what must hold is that it plays to its
+// end within its time, leaves the boot scene as the plain run did, and raises nothing: no exception, no
+// crash, and, in the sanitize build, no report from AddressSanitizer or UndefinedBehaviorSanitizer, which
+// stop the test at once.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <string>
 #include <utility>
@@ -65,20 +68,35 @@ std::vector<std::string> LinesOf(const std::string& text) {
     return lines;
 }
 
-// The scenario's lines as written, with every saved key set to `value` right after its own set-up lines (so
-// they give way to the extreme), and without its checks.
+// Where the extremes go among the scenario's own set-up lines: after them, so every key is at the extreme
+// (mostly sending the game back to the start), or before them, so the scenario still plays where it is set
+// and every other key is at the extreme.
+enum class Premise { GivesWay, Kept };
+
+// The scenario's lines as written, with every saved key set to `value`, and without its checks.
 std::vector<std::string> WithEveryKeyAt(const Scenario& scenario, const std::vector<ScriptCommand>& commands,
                                         const std::vector<std::pair<std::string, SettingKind>>& keys,
-                                        int value) {
+                                        int value, Premise premise) {
     const std::vector<std::string> source = LinesOf(scenario.script);
-    std::vector<std::string> lines;
+    std::vector<std::string> setUp, extremes, lines;
     size_t next = 0;
     for (; next < commands.size() && commands[next].IsSetUp(); ++next)
-        lines.push_back(source.at(commands[next].line - 1));
-    for (const auto& [key, kind] : keys) lines.push_back(SetLine(key, kind, value));
+        setUp.push_back(source.at(commands[next].line - 1));
+    for (const auto& [key, kind] : keys) extremes.push_back(SetLine(key, kind, value));
+    for (const auto* part :
+         premise == Premise::Kept ? std::array{&extremes, &setUp} : std::array{&setUp, &extremes})
+        lines.insert(lines.end(), part->begin(), part->end());
     for (; next < commands.size(); ++next)
         if (!commands[next].IsCheck()) lines.push_back(source.at(commands[next].line - 1));
     return lines;
+}
+
+bool SetsKeysAtStart(const std::vector<ScriptCommand>& commands) {
+    for (const ScriptCommand& command : commands) {
+        if (!command.IsSetUp()) return false;
+        if (command.kind == ScriptCommand::Kind::Set) return true;
+    }
+    return false;
 }
 
 bool LeftTheBootScene(const CampaignRun& run) {
@@ -123,20 +141,25 @@ TEST_P(SavedExtremesTest, EveryKeyItSavesAtAnExtremeNeitherCrashesNorHangsTheGam
     }
     ASSERT_FALSE(keys.empty());
 
-    for (const int value : kExtremes) {
-        SCOPED_TRACE(::testing::Message() << "every key at " << value);
-        TempDataFolder folder;
-        CampaignRun run(folder.Path());
-        const double limit = 2 * plainSeconds + 10;
-        const std::vector<std::string> lines = WithEveryKeyAt(GetParam(), commands, keys, value);
-        ASSERT_EQ(CommandsOf(TextOf(lines)).size(), lines.size());
-        const ScriptOutcome outcome = PlayThrough(run, lines, limit);
-        EXPECT_NE(outcome.status, ScriptOutcome::Status::TimedOut) << outcome.message;
-        if (plainLeftBoot) {
-            EXPECT_TRUE(LeftTheBootScene(run)) << "kept on the boot scene";
+    // A scenario that sets nothing at its start plays the same either way.
+    std::vector<Premise> premises = {Premise::GivesWay};
+    if (SetsKeysAtStart(commands)) premises.push_back(Premise::Kept);
+    for (const Premise premise : premises) {
+        for (const int value : kExtremes) {
+            SCOPED_TRACE(::testing::Message() << "every key at " << value
+                                              << (premise == Premise::Kept ? ", its own set-up kept" : ""));
+            TempDataFolder folder;
+            CampaignRun run(folder.Path());
+            const std::vector<std::string> lines = WithEveryKeyAt(GetParam(), commands, keys, value, premise);
+            ASSERT_EQ(CommandsOf(TextOf(lines)).size(), lines.size());
+            const ScriptOutcome outcome = PlayThrough(run, lines, 2 * plainSeconds + 10);
+            EXPECT_NE(outcome.status, ScriptOutcome::Status::TimedOut) << outcome.message;
+            if (plainLeftBoot) {
+                EXPECT_TRUE(LeftTheBootScene(run)) << "kept on the boot scene";
+            }
+            for (const std::string& line : run.Journal("log"))
+                EXPECT_FALSE(line.starts_with("Exception")) << line;
         }
-        for (const std::string& line : run.Journal("log"))
-            EXPECT_FALSE(line.starts_with("Exception")) << line;
     }
 }
 
