@@ -5,9 +5,8 @@
 #include "base/ideal_ui_manager.h"
 #include "base/slot_layout.h"
 #include "core/coin_economy_manager.h"
-#include "platform/log.h"
+#include "core/stored_counts.h"
 #include "platform/settings.h"
-#include "platform/text_format.h"
 #include "platform/tween.h"
 #include "platform/typed_settings.h"
 
@@ -16,6 +15,9 @@ namespace drillmoor {
 namespace {
 constexpr float kJumpSeconds = 0.3f;
 constexpr size_t kBurstPerBundle = 5;
+// A pile rebuilt from a large saved value shows at most this many bundles (its value is kept whole): a save
+// edited up to the int range would otherwise spawn hundreds of millions of them.
+constexpr int kMostBundlesRebuilt = 1000;
 }  // namespace
 
 Vector3 MoneyGenrator::SlotOf(size_t k) const {
@@ -24,14 +26,9 @@ Vector3 MoneyGenrator::SlotOf(size_t k) const {
 }
 
 void MoneyGenrator::OnFirstFrame() {
-    totalMoneyWeHave = Settings::GetInt(moneySaveInfo, 0);
-    if (totalMoneyWeHave < 0) {
-        Log::Error("MoneyGenrator: \"" + moneySaveInfo + "\" holds " + Format::Int(totalMoneyWeHave) +
-                   ", read as 0");
-        totalMoneyWeHave = 0;
-    }
+    totalMoneyWeHave = ReadStoredCount(moneySaveInfo, 0);
     if (moneyDividedBy <= 0) return;
-    const int bundles = totalMoneyWeHave / moneyDividedBy;
+    const int bundles = std::min(totalMoneyWeHave / moneyDividedBy, kMostBundlesRebuilt);
     for (int k = 0; k < bundles; ++k) {
         GameObject* bundle = Spawn(moneyPrefeb, SlotOf(genratedMoneyList.size()), {}, parentTransform.Get());
         if (!bundle) return;
@@ -42,7 +39,7 @@ void MoneyGenrator::OnFirstFrame() {
 void MoneyGenrator::GenarteMoney() {
     const Vector3 start = moneySpawnPos ? moneySpawnPos->Position() : GetTransform().Position();
     GameObject* bundle = Spawn(moneyPrefeb, start, {}, parentTransform.Get());
-    totalMoneyWeHave += moneyPerSoliderWillGenrate;
+    totalMoneyWeHave = SaturatingAdd(totalMoneyWeHave, moneyPerSoliderWillGenrate);
     Settings::SetInt(moneySaveInfo, totalMoneyWeHave);
     if (!bundle) return;
     genratedMoneyList.push_back(bundle);

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "platform/app_state.h"
+#include "platform/log.h"
+#include "platform/settings.h"
+#include "platform/text_format.h"
 
 namespace drillmoor {
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "base/cash_bundle_colleact.h"
@@ -113,6 +114,14 @@ TEST_F(MoneyGenratorTest, AValueThatCannotBeAPileIsReadAsNone) {
     EXPECT_EQ(pile->totalMoneyWeHave, 0);
     EXPECT_TRUE(pile->genratedMoneyList.empty());
     EXPECT_EQ(LogLines().size(), 1u);
+}
+
+TEST_F(MoneyGenratorTest, AHugeSavedPileIsLaidWithFewerBundlesAndKeepsItsValueWithinTheIntRange) {
+    Settings::SetInt(kKey, std::numeric_limits<int>::max() - 5);
+    StartPile();
+    EXPECT_EQ(pile->genratedMoneyList.size(), 1000u);
+    pile->GenarteMoney();
+    EXPECT_EQ(Settings::GetInt(kKey), std::numeric_limits<int>::max());
 }
 
 TEST_F(MoneyGenratorTest, BundlesComeOffThePileOldestFirst) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/settings.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace drillmoor {
