@@ -7,6 +7,7 @@
 #include "core/dialouge_manager.h"
 #include "core/game_manager.h"
 #include "core/input_manager.h"
+#include "core/scene_objects.h"
 #include "core/training_time.h"
 #include "core/ui_manager.h"
 #include "minigames/pointer_pick.h"
@@ -43,10 +44,6 @@ constexpr Color kLightYellow{1, 0.92156863f, 0.015686275f, 1};
 constexpr Color kTimerRed{1, 0, 0, 1};
 constexpr Color kCodeRed{1, 0, 0, 1};
 constexpr Color kCodeBlack{0, 0, 0, 1};
-
-void Show(const Ref<GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
-}
 
 void NextCameraSoon() {
     if (GameManager::instance && GameManager::instance->cameraManager)

@@ -12,6 +12,13 @@ void BuildKeypadLock();
 // "Fence Breach": four cutting points of a wire fence against the countdown; the cut fence opens the yard
 // beyond.
 void BuildFenceBreach();
+// "Push-ups": a timing bar whose zone narrows with every hit, a voice-over after the first one and the
+// sergeant's talk after the second.
+void BuildPushUps();
+// "Rope Climb": wide zones, the first climb shown by the tutorial hand, the bell at the top.
+void BuildRopeClimb();
+// "CPR": the timing bar with the casualty's heart monitor, its trace, its spikes and the rate after.
+void BuildCpr();
 
 // The identity check at the gate: three visitors, the pad, the stamp, the drive-by and the onlookers.
 void BuildGateCheck();

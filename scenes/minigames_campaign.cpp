@@ -7,15 +7,18 @@ namespace drillmoor {
 
 namespace {
 
-constexpr std::array<SpecialLevel, 4> kLevels{{
+constexpr std::array<SpecialLevel, 7> kLevels{{
     {55, "Bomb Disposal", "BombDisposal", BuildBombDisposal},
     {56, "Keypad Lock", "KeypadLock", BuildKeypadLock},
     {57, "Fence Breach", "FenceBreach", BuildFenceBreach},
+    {58, "Push-ups", "PushUps", BuildPushUps},
+    {59, "Rope Climb", "RopeClimb", BuildRopeClimb},
+    {60, "CPR", "Cpr", BuildCpr},
     {65, "Gate Check", "GateCheck", BuildGateCheck},
 }};
 
 // The mini-game levels as the tour plays them on from the levels before.
-constexpr std::array<TourLeg, 4> kTourLegs{{
+constexpr std::array<TourLeg, 7> kTourLegs{{
     {55,
      R"(# Level 55, the bomb disposal: the door card swiped down, three wires cut in order, the halfway clip, the
 # code on the keypad; the sapper carries the bomb off.
@@ -97,6 +100,97 @@ expect text bombDisplay/timerText "25.90"
 wait 1
 expect text bombDisplay/timerText "25.90"
 wait 1
+expect shown endPanel
+click claimPlainButton
+wait 2
+)"},
+    {58,
+     R"(# Level 58, the push-ups, lost: the marker sweeps from the whistle on and every tap comes while it lies left of
+# any zone, seven misses end the drill the way three hits would.
+expect scene 58
+wait 0.5
+click tapToStartUi
+wait 1.2
+expect text tutorialText "Tap in the green zone"
+wait 0.55
+tap 540 800
+wait 3.507
+tap 540 800
+wait 3.507
+tap 540 800
+wait 3.507
+tap 540 800
+wait 3.507
+tap 540 800
+wait 3.507
+tap 540 800
+wait 3.507
+tap 540 800
+wait 0.2
+expect text pushUpcountText "0/3"
+expect hidden rollerParent
+wait 1.4
+expect shown endPanel
+click claimPlainButton
+wait 2
+)"},
+    {59,
+     R"(# Level 59, the rope climb: the tutorial hand holds the marker in the zone for the first climb, then seven taps
+# left of any zone lose the drill, without the bell.
+expect scene 59
+wait 0.5
+click tapToStartUi
+wait 3.2
+expect shown tutorialHand
+tap 540 800
+wait 0.2
+expect hidden tutorialHand
+expect text pushUpcountText "1/3"
+wait 3.307
+tap 540 800
+wait 3.507
+tap 540 800
+wait 3.507
+tap 540 800
+wait 3.507
+tap 540 800
+wait 3.507
+tap 540 800
+wait 3.507
+tap 540 800
+wait 3.507
+tap 540 800
+wait 0.2
+expect text pushUpcountText "1/3"
+expect hidden rollerParent
+wait 1.4
+expect shown endPanel
+click claimPlainButton
+wait 2
+)"},
+    {60,
+     R"(# Level 60, the CPR drill, lost by seven presses off the beat; the heart monitor then shows the resting rate.
+expect scene 60
+wait 0.5
+click tapToStartUi
+wait 1.75
+tap 540 800
+wait 3.507
+tap 540 800
+wait 3.507
+tap 540 800
+wait 3.507
+tap 540 800
+wait 3.507
+tap 540 800
+wait 3.507
+tap 540 800
+wait 3.507
+tap 540 800
+wait 0.2
+expect hidden rollerParent
+expect shown HeartRateObject
+wait 1.4
 expect shown endPanel
 click claimPlainButton
 wait 2
