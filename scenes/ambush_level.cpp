@@ -1,4 +1,3 @@
-#include <cmath>
 #include <string>
 
 #include "scenes/enemy_kit.h"
@@ -19,12 +18,6 @@ constexpr float kLineYaw = 20;       // the aim's limit either side: the left an
 constexpr float kHeadShotPitch = 2;  // the aim's limit upwards: a head shot ten units out
 
 const Vector3 kEye{0, kEyeHeight, 0};
-
-// A point on the ground `distance` out along the line of fire turned `yaw` degrees from straight ahead.
-Vector3 OnLine(float yaw, float distance) {
-    const float radians = yaw * 3.14159265f / 180;
-    return {distance * std::sin(radians), 0, distance * std::cos(radians)};
-}
 
 void TwoShotSoldier(GameObject& squad) {
     NpcEnemy& soldier = EnemySoldier("twoShotSoldier", OnLine(0, 10), kEye, &squad);

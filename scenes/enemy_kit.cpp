@@ -1,5 +1,7 @@
 #include "scenes/enemy_kit.h"
 
+#include <cmath>
+
 #include "scenes/range_kit.h"
 #include "scenes/world_builder.h"
 
@@ -50,11 +52,25 @@ GameObject* EnemyBullet() {
     return round;
 }
 
+// The fire routine's rocket: it flies for a second and is gone soon after.
+GameObject* EnemyRocket() {
+    GameObject* rocket = GameObject::Create("enemyRocket");
+    rocket->Add<TrailRenderer>()->time = 0.3f;
+    Destroy(rocket, 1.5f);
+    return rocket;
+}
+
 }  // namespace
 
 void AddEnemyResources(BuildList& builds) {
     builds.AddResource(resource::kEnemySoldierAnimator, EnemySoldierController());
     builds.AddTemplate(resource::kEnemyBullet, EnemyBullet);
+    builds.AddTemplate(resource::kEnemyRocket, EnemyRocket);
+}
+
+Vector3 OnLine(float yaw, float distance) {
+    const float radians = yaw * 3.14159265f / 180;
+    return {distance * std::sin(radians), 0, distance * std::cos(radians)};
 }
 
 NpcEnemy& EnemySoldier(const std::string& name, Vector3 at, Vector3 facing, GameObject* parent) {

@@ -12,6 +12,7 @@ namespace drillmoor {
 namespace resource {
 inline constexpr const char* kEnemySoldierAnimator = "Animator/EnemySoldier";
 inline constexpr const char* kEnemyBullet = "Shots/EnemyBullet";
+inline constexpr const char* kEnemyRocket = "Shots/EnemyRocket";
 }  // namespace resource
 
 // The layer the player's cover stands on (enemy shots also hit the target layer).
@@ -20,6 +21,9 @@ inline constexpr int kPlayerCoverLayer = 3;
 inline constexpr float kSoldierHeadLine = 1.7f;
 
 void AddEnemyResources(engine::BuildList& builds);
+
+// A point on the ground `distance` out from the origin along the line turned `yaw` degrees from +z.
+engine::Vector3 OnLine(float yaw, float distance);
 
 // A soldier on the target layer at `at` (under `parent` when given), turned to face `facing` on the level.
 NpcEnemy& EnemySoldier(const std::string& name, engine::Vector3 at, engine::Vector3 facing,

@@ -5,9 +5,14 @@
 //   behind a low wall, a soldier peeking out to fire who falls as a rag doll; to the right a runner who
 //   crouches to fire (a head shot takes him) and a soldier who only peeks from side to side. They fire their
 //   bursts at the player's sandbags, flashing the HUD; the last one down wins the level.
+// - "Shield Wall": a soldier behind a riot shield walks up to the sandbags and ends the level as lost when he
+//   gets there, unless he is shot on the way; an alert turns a watch of two to fire; a grenadier lobs a
+//   grenade that slows the game to half speed until it lands; a rocket soldier's routine fires rockets that
+//   flash the HUD as they hit, until he falls.
 
 namespace drillmoor {
 
 void BuildAmbush();
+void BuildShieldWall();
 
 }  // namespace drillmoor

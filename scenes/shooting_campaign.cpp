@@ -8,16 +8,17 @@ namespace drillmoor {
 
 namespace {
 
-constexpr std::array<SpecialLevel, 5> kLevels{{
+constexpr std::array<SpecialLevel, 6> kLevels{{
     {22, "Glass Range", "GlassRange", BuildGlassRange},
     {23, "Rifle Lane", "RifleLane", BuildRifleLane},
     {24, "Sniper Nest", "SniperNest", BuildSniperNest},
     {25, "Rocket Range", "RocketRange", BuildRocketRange},
     {26, "Ambush", "Ambush", BuildAmbush},
+    {27, "Shield Wall", "ShieldWall", BuildShieldWall},
 }};
 
 // The shooting levels as the tour plays them on from the levels before.
-constexpr std::array<TourLeg, 5> kTourLegs{{
+constexpr std::array<TourLeg, 6> kTourLegs{{
     {22,
      R"(# Level 22, the glass range: a pistol fired by taps through a window pane at three range targets in a line.
 # The first shot breaks the glass and takes the first target; each bullet spent turns its icon off.
@@ -157,6 +158,37 @@ click claimPlainButton
 wait 2
 expect scene 27
 expect key LevelNo 27
+)"},
+    {27,
+     R"(# Level 27, the shield wall: the shield soldier shot on his way to the sandbags, the watch on the left shot
+# once the alert has turned them to fire, the grenadier after his slow-motion grenade, the rocket soldier.
+expect scene 27
+wait 0.5
+click tapToStartUi
+wait 0.5
+tap 540 960
+wait 0.5
+expect text enemyText "4"
+wait 0.6
+expect shown bloodSplash
+drag 1080 960 0 960 0.5
+wait 5.5
+tap 540 960
+wait 0.5
+tap 540 960
+wait 0.5
+drag 0 960 1080 960 0.5
+drag 0 960 1080 960 0.5
+wait 1
+tap 540 960
+wait 0.5
+tap 540 960
+wait 2.5
+expect shown endPanel
+click claimPlainButton
+wait 2
+expect scene 28
+expect key LevelNo 28
 )"},
 }};
 

@@ -146,5 +146,33 @@ TEST_F(ShootingLevelTest, AmbushFallsEachWayItsSoldiersAreMadeToFallAndTheyFired
     EXPECT_EQ(soldier("sidePeekSoldier").shootingParticle->TimesPlayed(), 0) << "he only peeks";
 }
 
+TEST_F(ShootingLevelTest, ShieldWallIsWonWithTheShieldStoppedTheWatchFiringAndTheGrenadeLanded) {
+    Play("shield_wall");
+    PlayerShooting& gun = *Guns().at(0);
+    EXPECT_TRUE(gun.levelIsSuccess);
+    EXPECT_TRUE(Shows(UIManager::instance->levelCompleteSprite));
+    const auto soldier = [this](const char* name) -> NpcEnemy& { return *Find(name)->Get<NpcEnemy>(); };
+    EXPECT_NE(soldier("shieldSoldier").anim->StateName(), "ShieldAttack");
+    for (const char* name : {"squadSoldier0", "squadSoldier1"}) {
+        SCOPED_TRACE(name);
+        EXPECT_GT(soldier(name).shootingParticle->TimesPlayed(), 0) << "the alert turned him to fire";
+        EXPECT_FALSE(soldier(name).alertMark->IsActiveSelf()) << "put away at his death";
+    }
+    engine::GameObject& grenade = *soldier("grenadierSoldier").grenadeProp;
+    EXPECT_FALSE(grenade.GetTransform().Child(0)->Owner().Get<engine::MeshRenderer>()->IsEnabled())
+        << "it burst";
+    EXPECT_FLOAT_EQ(engine::Time::Scale(), 1);
+    EXPECT_FALSE(soldier("rocketSoldier").canFire);
+}
+
+TEST_F(ShootingLevelTest, ShieldWallIsLostWhenTheShieldSoldierReachesTheSandbags) {
+    Play("shield_wall_lost");
+    PlayerShooting& gun = *Guns().at(0);
+    EXPECT_FALSE(gun.IsEnabled());
+    EXPECT_EQ(gun.manualTargetShoot, 0);
+    EXPECT_TRUE(Shows(UIManager::instance->levelFailCompleteSprite));
+    EXPECT_EQ(Find("shieldSoldier")->Get<NpcEnemy>()->anim->StateName(), "ShieldAttack");
+}
+
 }  // namespace
 }  // namespace drillmoor::testing
