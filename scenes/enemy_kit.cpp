@@ -40,6 +40,7 @@ AnimatorController EnemySoldierController() {
         On("Alert", "Walk", "Alert"),
         On("AlertLoop", "Idle", "AlertLoop"),
         On("AlertLoop", "Walk", "AlertLoop"),
+        On("ParachuteFail", "Idle", "ParachuteFail"),
         // A wounded soldier takes aim again.
         {.from = "GetShot", .to = "aim idle", .exitTime = 1},
     };

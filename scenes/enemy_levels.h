@@ -9,10 +9,15 @@
 //   gets there, unless he is shot on the way; an alert turns a watch of two to fire; a grenadier lobs a
 //   grenade that slows the game to half speed until it lands; a rocket soldier's routine fires rockets that
 //   flash the HUD as they hit, until he falls.
+// - "Convoy Drop": a helicopter sets two riders on a truck's seats, where they fire; a spawner streams
+//   soldiers down the left and right lines of fire, one at a time from each side and two from each in all,
+//   every one raising the gun's target total; a paratrooper glides in low enough to be shot before he lands,
+//   and a supply crate drifts down behind him and bursts when shot.
 
 namespace drillmoor {
 
 void BuildAmbush();
 void BuildShieldWall();
+void BuildConvoyDrop();
 
 }  // namespace drillmoor

@@ -8,17 +8,18 @@ namespace drillmoor {
 
 namespace {
 
-constexpr std::array<SpecialLevel, 6> kLevels{{
+constexpr std::array<SpecialLevel, 7> kLevels{{
     {22, "Glass Range", "GlassRange", BuildGlassRange},
     {23, "Rifle Lane", "RifleLane", BuildRifleLane},
     {24, "Sniper Nest", "SniperNest", BuildSniperNest},
     {25, "Rocket Range", "RocketRange", BuildRocketRange},
     {26, "Ambush", "Ambush", BuildAmbush},
     {27, "Shield Wall", "ShieldWall", BuildShieldWall},
+    {28, "Convoy Drop", "ConvoyDrop", BuildConvoyDrop},
 }};
 
 // The shooting levels as the tour plays them on from the levels before.
-constexpr std::array<TourLeg, 6> kTourLegs{{
+constexpr std::array<TourLeg, 7> kTourLegs{{
     {22,
      R"(# Level 22, the glass range: a pistol fired by taps through a window pane at three range targets in a line.
 # The first shot breaks the glass and takes the first target; each bullet spent turns its icon off.
@@ -189,6 +190,45 @@ click claimPlainButton
 wait 2
 expect scene 28
 expect key LevelNo 28
+)"},
+    {28,
+     R"(# Level 28, the convoy drop: the riders the helicopter set on the truck, the paratrooper in his glide and the
+# crate behind him, then the spawned soldiers down the left and right lines, each raising the targets left.
+expect scene 28
+wait 0.5
+click tapToStartUi
+wait 0.5
+expect text enemyText "3"
+wait 4.5
+tap 540 960
+wait 0.4
+tap 540 960
+wait 0.7
+tap 540 960
+wait 0.5
+tap 540 960
+wait 1.8
+expect text enemyText "2"
+drag 1080 960 0 960 0.5
+wait 0.3
+tap 540 960
+drag 0 960 1080 960 0.5
+drag 0 960 1080 960 0.5
+wait 0.3
+tap 540 960
+wait 0.5
+tap 540 960
+expect text enemyText "1"
+drag 1080 960 0 960 0.5
+drag 1080 960 0 960 0.5
+wait 0.3
+tap 540 960
+wait 2.5
+expect shown endPanel
+click claimPlainButton
+wait 2
+expect scene 29
+expect key LevelNo 29
 )"},
 }};
 

@@ -12,8 +12,10 @@
 #include "platform/renderer.h"
 #include "platform/time.h"
 #include "shooting/building_glass.h"
+#include "shooting/enemy_spawn_script.h"
 #include "shooting/night_vision_activate.h"
 #include "shooting/npc_enemy.h"
+#include "shooting/parachute_enemy.h"
 #include "shooting/player_shooting.h"
 #include "tests/scenes/campaign_run.h"
 
@@ -172,6 +174,37 @@ TEST_F(ShootingLevelTest, ShieldWallIsLostWhenTheShieldSoldierReachesTheSandbags
     EXPECT_EQ(gun.manualTargetShoot, 0);
     EXPECT_TRUE(Shows(UIManager::instance->levelFailCompleteSprite));
     EXPECT_EQ(Find("shieldSoldier")->Get<NpcEnemy>()->anim->StateName(), "ShieldAttack");
+}
+
+TEST_F(ShootingLevelTest, ConvoyDropCountsTheSpawnedStreamWithTheRidersAndTheParatrooper) {
+    Play("convoy_drop");
+    PlayerShooting& gun = *Guns().at(0);
+    EXPECT_TRUE(gun.levelIsSuccess);
+    EXPECT_EQ(gun.totalTargetsToShoot, 7) << "two riders, the paratrooper and four spawned soldiers";
+    EXPECT_EQ(gun.manualTargetShoot, 7);
+    for (const char* name : {"truckRider0", "truckRider1"}) {
+        SCOPED_TRACE(name);
+        const NpcEnemy& rider = *Find(name)->Get<NpcEnemy>();
+        EXPECT_TRUE(rider.isDead);
+        EXPECT_EQ(rider.GetTransform().Parent(), rider.npcEndPositionOnTheTruck.Get());
+        EXPECT_NEAR(engine::Vector3::Distance(rider.GetTransform().Position(),
+                                              rider.npcPositionOnTheTruck->Position()),
+                    0, 0.01f);
+        EXPECT_GT(rider.shootingParticle->TimesPlayed(), 0) << "fired from his seat";
+    }
+    EXPECT_FALSE(Find("helicopter")) << "flown off and put away";
+    const auto& spawner = *Find("convoySpawner")->Get<EnemySpawnScript>();
+    EXPECT_EQ(spawner.enemyAlreadySpawn, 4);
+    for (const EnemySpawnInformation& point : spawner.enemySpawnInformation) {
+        EXPECT_FALSE(point.canSpawnEnemy);
+        EXPECT_EQ(point.enemySpawned, 0);
+    }
+    const auto& trooper = *Find("paratrooper")->Get<ParachuteEnemy>();
+    EXPECT_TRUE(trooper.isDead);
+    EXPECT_TRUE(trooper.rb->useGravity);
+    EXPECT_EQ(trooper.animator->StateName(), "ParachuteFail");
+    EXPECT_FALSE(Find("supplyCrate")->Get<engine::Collider>()->IsEnabled()) << "burst";
+    EXPECT_FALSE(Find("supplyCrateModel"));
 }
 
 }  // namespace
