@@ -12,15 +12,11 @@ using namespace engine;
 
 namespace {
 
-constexpr float kEyeHeight = 1.6f;
 constexpr int kSoldiers = 5;
-constexpr float kLineYaw = 20;       // the aim's limit either side: the left and right lines of fire
 constexpr float kHeadShotPitch = 2;  // the aim's limit upwards: a head shot ten units out
 
-const Vector3 kEye{0, kEyeHeight, 0};
-
 void TwoShotSoldier(GameObject& squad) {
-    NpcEnemy& soldier = EnemySoldier("twoShotSoldier", OnLine(0, 10), kEye, &squad);
+    NpcEnemy& soldier = EnemySoldier("twoShotSoldier", OnLine(0, 10), kLinesEye, &squad);
     soldier.take2ShotsToDie = true;
     soldier.hitAnimationName = "GetShot";
     soldier.aimAndShoot = true;
@@ -28,20 +24,20 @@ void TwoShotSoldier(GameObject& squad) {
 
 // To the left: the patrol walks up and down the line; behind him a soldier peeks over a low wall to fire.
 void LeftLine(GameObject& squad) {
-    NpcEnemy& patrol = EnemySoldier("patrolSoldier", OnLine(-kLineYaw, 8), kEye, &squad);
+    NpcEnemy& patrol = EnemySoldier("patrolSoldier", OnLine(-kLineOfFireYaw, 8), kLinesEye, &squad);
     patrol.isPatrolling = true;
     patrol.shoot = true;
     patrol.patrollingSpeed = 3;
-    patrol.firstRotation = -kLineYaw;
-    patrol.seconRotation = 180 - kLineYaw;
-    patrol.enemyTargetPoint = &Prop("patrolEnd", OnLine(-kLineYaw, 13), &squad).GetTransform();
+    patrol.firstRotation = -kLineOfFireYaw;
+    patrol.seconRotation = 180 - kLineOfFireYaw;
+    patrol.enemyTargetPoint = &Prop("patrolEnd", OnLine(-kLineOfFireYaw, 13), &squad).GetTransform();
 
-    GameObject& wall = Shown("lowWall", OnLine(-kLineYaw, 18.5f), {"Sandbags"}, &squad).Owner();
+    GameObject& wall = Shown("lowWall", OnLine(-kLineOfFireYaw, 18.5f), {"Sandbags"}, &squad).Owner();
     wall.GetTransform().SetLocalScale({3, 1.2f, 0.5f});
-    NpcEnemy& peeker = EnemySoldier("coverSoldier", OnLine(-kLineYaw, 20), kEye, &squad);
+    NpcEnemy& peeker = EnemySoldier("coverSoldier", OnLine(-kLineOfFireYaw, 20), kLinesEye, &squad);
     peeker.peekingBehaviour = true;
-    peeker.peekIn = {0, 180 - kLineYaw, 0};
-    peeker.peekOut = {0, 90 - kLineYaw, 0};
+    peeker.peekIn = {0, 180 - kLineOfFireYaw, 0};
+    peeker.peekOut = {0, 90 - kLineOfFireYaw, 0};
     peeker.peekDelay = 0.8f;
     peeker.peekingSpeed = 0.3f;
     peeker.peekduration = 1.5f;
@@ -64,13 +60,13 @@ void LeftLine(GameObject& squad) {
 // To the right: a runner comes out from behind a truck to crouch and fire; behind him a soldier peeks from
 // side to side and never fires.
 void RightLine(GameObject& squad) {
-    GameObject& truck = Shown("parkedTruck", OnLine(kLineYaw + 12, 11), {"TruckPaint"}, &squad).Owner();
+    GameObject& truck = Shown("parkedTruck", OnLine(kLineOfFireYaw + 12, 11), {"TruckPaint"}, &squad).Owner();
     truck.GetTransform().SetLocalScale({2.5f, 2.5f, 5});
-    NpcEnemy& runner = EnemySoldier("runnerSoldier", OnLine(kLineYaw + 12, 10), kEye, &squad);
+    NpcEnemy& runner = EnemySoldier("runnerSoldier", OnLine(kLineOfFireYaw + 12, 10), kLinesEye, &squad);
     runner.moveAndShoot = true;
     runner.patrollingSpeed = 2;
-    runner.targetPos = &Prop("runnerSpot", OnLine(kLineYaw, 10), &squad).GetTransform();
-    NpcEnemy& sidePeeker = EnemySoldier("sidePeekSoldier", OnLine(kLineYaw, 16), kEye, &squad);
+    runner.targetPos = &Prop("runnerSpot", OnLine(kLineOfFireYaw, 10), &squad).GetTransform();
+    NpcEnemy& sidePeeker = EnemySoldier("sidePeekSoldier", OnLine(kLineOfFireYaw, 16), kLinesEye, &squad);
     sidePeeker.isTournamentPeek = true;
     sidePeeker.leftSide = true;
     sidePeeker.peekDelay = 0.7f;
@@ -80,20 +76,10 @@ void RightLine(GameObject& squad) {
 
 void BuildAmbush() {
     const LevelFrame level =
-        BuildLevelFrame({.progressSteps = kSoldiers, .cameras = {{kEye, {0, kEyeHeight, 20}}}});
+        BuildLevelFrame({.progressSteps = kSoldiers, .cameras = {{kLinesEye, {0, kLinesEyeHeight, 20}}}});
     Prop("ambushRange", {0, 0, 12});
-    PlayerShooting& gun =
-        GunOnRig(level, {.guntype = Guntype::Riffle, .yawLimit = kLineYaw, .pitchLimit = kHeadShotPitch});
-    // The aim goes up for head shots but no lower than straight ahead.
-    AimRig(level).XRotationClamp = 0;
-    gun.totalTargetsToShoot = kSoldiers;
-    gun.totalBulletToShoot = 40;
-    gun.gunDelay = 0.3f;
-    gun.HeadShot = true;
-    gun.showTargetsLeft = true;
+    PlayerShooting& gun = LinesOfFireGun(level, kSoldiers, kHeadShotPitch);
     gun.showProgressBar = true;
-    PlayerCover({0, 1.2f, 1.5f}, {4, 2.4f, 0.3f});
-    Backstop({0, kEyeHeight, 40}, {60, 20, 1});
 
     // The squad waits out of sight until the level starts.
     GameObject& squad = Prop("ambushSquad", {});

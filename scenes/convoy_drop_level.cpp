@@ -18,13 +18,9 @@ using namespace engine;
 
 namespace {
 
-constexpr float kEyeHeight = 1.6f;
-constexpr float kLineYaw = 20;
 constexpr int kRiders = 2;
 constexpr int kParatroopers = 1;
 constexpr float kHelicopterFlight = 3;
-
-const Vector3 kEye{0, kEyeHeight, 0};
 
 // The ground the spawned soldiers run on.
 void Ground() {
@@ -44,7 +40,7 @@ NpcEnemy& HelicopterAndTruck(GameObject& convoy) {
         .SetLocalScale({2.5f, 1, 6});
     GameObject& helicopter = Prop("helicopter", {8, 9, 30}, &convoy);
     Shown("helicopterBody", {8, 9, 30}, {"HelicopterPaint"}, &helicopter);
-    NpcEnemy& pilot = EnemySoldier("helicopterPilot", {8, 8.5f, 30}, kEye, &helicopter);
+    NpcEnemy& pilot = EnemySoldier("helicopterPilot", {8, 8.5f, 30}, kLinesEye, &helicopter);
     pilot.npcCollider->SetEnabled(false);  // out of reach in the cockpit
     pilot.helicopter = &helicopter;
     pilot.helicopterDuration = kHelicopterFlight;
@@ -59,7 +55,7 @@ NpcEnemy& HelicopterAndTruck(GameObject& convoy) {
         rider.npcEndPositionOnTheTruck =
             &Prop(name + "Drop", OnLine(0, depth) + Vector3{1.5f, 1, 0}, &truck).GetTransform();
         GameObject& seat = Prop(name + "Seat", OnLine(0, depth) + Vector3{0, 1, 0}, &truck);
-        seat.GetTransform().LookAt(kEye + Vector3{0, 1 - kEyeHeight, 0});
+        seat.GetTransform().LookAt(kLinesEye + Vector3{0, 1 - kLinesEyeHeight, 0});
         rider.npcPositionOnTheTruck = &seat.GetTransform();
         rider.npcDuration = 1;
         rider.sitNpc = i == 0;
@@ -77,9 +73,9 @@ void Spawner(GameObject& convoy, PlayerShooting& gun) {
     auto* spawner = Prop("convoySpawner", {}, &convoy).Add<EnemySpawnScript>();
     spawner->addSpawnEnemyIntoTargetToShootInPlayerShooting = true;
     spawner->shootingScript = &gun;
-    spawner->playerPos = &Prop("convoyPlayerPos", kEye, &convoy).GetTransform();
+    spawner->playerPos = &Prop("convoyPlayerPos", kLinesEye, &convoy).GetTransform();
     spawner->endPosMinX = 0;  // straight down the line
-    for (const float yaw : {-kLineYaw, kLineYaw}) {
+    for (const float yaw : {-kLineOfFireYaw, kLineOfFireYaw}) {
         EnemySpawnInformation point;
         const std::string side = yaw < 0 ? "Left" : "Right";
         point.enemySpawnPos = &Prop("spawnPoint" + side, OnLine(yaw, 30), &convoy).GetTransform();
@@ -152,19 +148,11 @@ void SupplyCrate(GameObject& convoy) {
 }  // namespace
 
 void BuildConvoyDrop() {
-    const LevelFrame level =
-        BuildLevelFrame({.progressSteps = kRiders + kParatroopers, .cameras = {{kEye, {0, kEyeHeight, 20}}}});
+    const LevelFrame level = BuildLevelFrame(
+        {.progressSteps = kRiders + kParatroopers, .cameras = {{kLinesEye, {0, kLinesEyeHeight, 20}}}});
     Prop("convoyRange", {0, 0, 12});
-    PlayerShooting& gun =
-        GunOnRig(level, {.guntype = Guntype::Riffle, .yawLimit = kLineYaw, .pitchLimit = 0});
     // The riders and the paratrooper; the spawner adds its soldiers as they come.
-    gun.totalTargetsToShoot = kRiders + kParatroopers;
-    gun.totalBulletToShoot = 40;
-    gun.gunDelay = 0.3f;
-    gun.showTargetsLeft = true;
-    // High enough for the shots from the truck bed.
-    PlayerCover({0, 1.5f, 1.5f}, {4, 3, 0.3f});
-    Backstop({0, kEyeHeight, 50}, {80, 20, 1});
+    PlayerShooting& gun = LinesOfFireGun(level, kRiders + kParatroopers);
     Ground();
 
     GameObject& convoy = Prop("convoy", {});

@@ -103,12 +103,22 @@ NpcEnemy& EnemySoldier(const std::string& name, Vector3 at, Vector3 facing, Game
     return *enemy;
 }
 
-GameObject& PlayerCover(Vector3 at, Vector3 size) {
-    // A bank like the range's, on the layer the player's own shots pass through.
-    GameObject& cover = Backstop(at, size);
+PlayerShooting& LinesOfFireGun(const LevelFrame& level, int targets, float headShotPitch) {
+    PlayerShooting& gun = GunOnRig(
+        level, {.guntype = Guntype::Riffle, .yawLimit = kLineOfFireYaw, .pitchLimit = headShotPitch});
+    AimRig(level).XRotationClamp = 0;
+    gun.totalTargetsToShoot = targets;
+    gun.totalBulletToShoot = 40;
+    gun.gunDelay = 0.3f;
+    gun.HeadShot = true;
+    gun.showTargetsLeft = true;
+    // A bank like the range's, on the layer the player's own shots pass through; high enough for shots from
+    // a truck bed.
+    GameObject& cover = Backstop({0, 1.5f, 1.5f}, {4, 3, 0.3f});
     cover.name = "playerCover";
     cover.layer = kPlayerCoverLayer;
-    return cover;
+    Backstop({0, kLinesEyeHeight, 50}, {80, 20, 1});
+    return gun;
 }
 
 }  // namespace drillmoor

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "scenes/level_frame.h"
 #include "shooting/npc_enemy.h"
+#include "shooting/player_shooting.h"
 
 namespace drillmoor {
 
@@ -29,7 +31,16 @@ engine::Vector3 OnLine(float yaw, float distance);
 NpcEnemy& EnemySoldier(const std::string& name, engine::Vector3 at, engine::Vector3 facing,
                        engine::GameObject* parent = nullptr);
 
-// The sandbags before the player's eye: the target of every enemy shot, and no obstacle to the player's own.
-engine::GameObject& PlayerCover(engine::Vector3 at, engine::Vector3 size);
+// The enemy levels are fought from an eye at the origin along three lines of fire: straight ahead and
+// kLineOfFireYaw degrees either side, where the aim stops, so that a drag across the screen lands on a line.
+inline constexpr float kLinesEyeHeight = 1.6f;
+inline constexpr float kLineOfFireYaw = 20;
+inline const engine::Vector3 kLinesEye{0, kLinesEyeHeight, 0};
+
+// The level's rifle on the aim rig, to take `targets` as a manual stage with the targets left on the HUD: its
+// aim turns to the lines of fire and up by `headShotPitch` degrees (never below straight ahead). Before the
+// eye the sandbags that every enemy shot hits and the player's own pass through; a bank far behind takes the
+// misses.
+PlayerShooting& LinesOfFireGun(const LevelFrame& level, int targets, float headShotPitch = 0);
 
 }  // namespace drillmoor

@@ -13,16 +13,12 @@ using namespace engine;
 
 namespace {
 
-constexpr float kEyeHeight = 1.6f;
 constexpr int kSoldiers = 5;
-constexpr float kLineYaw = 20;
 constexpr float kShieldWalk = 9;  // seconds from his start to the sandbags
-
-const Vector3 kEye{0, kEyeHeight, 0};
 
 // Straight ahead, the shield soldier walks up to the sandbags; arriving, he ends the level as lost.
 void ShieldSoldier(GameObject& squad, UIManager& hud, PlayerShooting& gun, StartingSequeance& start) {
-    NpcEnemy& shield = EnemySoldier("shieldSoldier", OnLine(0, 24), kEye, &squad);
+    NpcEnemy& shield = EnemySoldier("shieldSoldier", OnLine(0, 24), kLinesEye, &squad);
     Shown("riotShield", OnLine(0, 23.4f), {"RiotShield"}, &shield.Owner());
     shield.targetPos = &Prop("shieldAttackPoint", OnLine(0, 4), &squad).GetTransform();
     shield.timeTakenToReach = kShieldWalk;
@@ -43,9 +39,9 @@ std::vector<NpcEnemy*> AlertSquad(GameObject& squad) {
     std::vector<NpcEnemy*> watch;
     for (int i = 0; i < 2; ++i) {
         const std::string name = "squadSoldier" + std::to_string(i);
-        const Vector3 at = OnLine(-kLineYaw, 10 + 6 * static_cast<float>(i));
+        const Vector3 at = OnLine(-kLineOfFireYaw, 10 + 6 * static_cast<float>(i));
         NpcEnemy& soldier = EnemySoldier(name, at, at + Vector3{-1, 0, 0}, &squad);
-        soldier.peekVectorPos = {0, 180 - kLineYaw, 0};
+        soldier.peekVectorPos = {0, 180 - kLineOfFireYaw, 0};
         soldier.alertMark =
             &Shown(name + "Alert", at + Vector3{0, 2.4f, 0}, {"AlertSign"}, &soldier.Owner()).Owner();
         soldier.alertMark->SetActive(false);
@@ -56,8 +52,8 @@ std::vector<NpcEnemy*> AlertSquad(GameObject& squad) {
 
 // To the right, a grenadier who lobs a grenade in slow motion.
 NpcEnemy& Grenadier(GameObject& squad) {
-    NpcEnemy& grenadier = EnemySoldier("grenadierSoldier", OnLine(kLineYaw, 10), kEye, &squad);
-    GameObject& grenade = Prop("enemyGrenade", OnLine(kLineYaw, 10) + Vector3{-0.3f, 1.6f, -0.3f});
+    NpcEnemy& grenadier = EnemySoldier("grenadierSoldier", OnLine(kLineOfFireYaw, 10), kLinesEye, &squad);
+    GameObject& grenade = Prop("enemyGrenade", OnLine(kLineOfFireYaw, 10) + Vector3{-0.3f, 1.6f, -0.3f});
     grenade.Add<AudioSource>()->clip = Resources::Find<AudioClip>(resource::kShotClip);
     Shown("enemyGrenadeShell", grenade.GetTransform().Position(), {"Grenade"}, &grenade);
     Effect("enemyGrenadeBlast", grenade.GetTransform().Position(), 0.8f, &grenade);
@@ -71,7 +67,7 @@ NpcEnemy& Grenadier(GameObject& squad) {
 
 // Behind him, a rocket soldier fires his routine's rockets at the sandbags until he falls.
 NpcEnemy& Rocketeer(GameObject& squad, UIManager& hud) {
-    NpcEnemy& rocketeer = EnemySoldier("rocketSoldier", OnLine(kLineYaw, 16), kEye, &squad);
+    NpcEnemy& rocketeer = EnemySoldier("rocketSoldier", OnLine(kLineOfFireYaw, 16), kLinesEye, &squad);
     rocketeer.bullet = Templates::Find(resource::kEnemyRocket);
     rocketeer.targetPosForBullet = &Prop("rocketImpact", {0, 1.2f, 1.8f}, &squad).GetTransform();
     rocketeer.bulletSpeed = 1;
@@ -85,17 +81,10 @@ NpcEnemy& Rocketeer(GameObject& squad, UIManager& hud) {
 
 void BuildShieldWall() {
     const LevelFrame level =
-        BuildLevelFrame({.progressSteps = kSoldiers, .cameras = {{kEye, {0, kEyeHeight, 20}}}});
+        BuildLevelFrame({.progressSteps = kSoldiers, .cameras = {{kLinesEye, {0, kLinesEyeHeight, 20}}}});
     Prop("shieldWallRange", {0, 0, 12});
-    PlayerShooting& gun =
-        GunOnRig(level, {.guntype = Guntype::Riffle, .yawLimit = kLineYaw, .pitchLimit = 0});
-    gun.totalTargetsToShoot = kSoldiers;
-    gun.totalBulletToShoot = 40;
-    gun.gunDelay = 0.3f;
-    gun.showTargetsLeft = true;
+    PlayerShooting& gun = LinesOfFireGun(level, kSoldiers);
     gun.showProgressBar = true;
-    PlayerCover({0, 1.2f, 1.5f}, {4, 2.4f, 0.3f});
-    Backstop({0, kEyeHeight, 40}, {60, 20, 1});
 
     GameObject& squad = Prop("shieldWallSquad", {});
     ShieldSoldier(squad, level.hud, gun, level.start);
