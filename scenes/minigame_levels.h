@@ -19,6 +19,11 @@ void BuildPushUps();
 void BuildRopeClimb();
 // "CPR": the timing bar with the casualty's heart monitor, its trace, its spikes and the rate after.
 void BuildCpr();
+// "Obstacle Race": the player's runner tapped along a course of three legs past two obstacles against two
+// rivals; the finish decides who won and ends the level.
+void BuildObstacleRace();
+// "Tug of War": the player's team tapped against the rivals' steady pull for five seconds.
+void BuildTugOfWar();
 
 // The identity check at the gate: three visitors, the pad, the stamp, the drive-by and the onlookers.
 void BuildGateCheck();

@@ -7,18 +7,20 @@ namespace drillmoor {
 
 namespace {
 
-constexpr std::array<SpecialLevel, 7> kLevels{{
+constexpr std::array<SpecialLevel, 9> kLevels{{
     {55, "Bomb Disposal", "BombDisposal", BuildBombDisposal},
     {56, "Keypad Lock", "KeypadLock", BuildKeypadLock},
     {57, "Fence Breach", "FenceBreach", BuildFenceBreach},
     {58, "Push-ups", "PushUps", BuildPushUps},
     {59, "Rope Climb", "RopeClimb", BuildRopeClimb},
     {60, "CPR", "Cpr", BuildCpr},
+    {61, "Obstacle Race", "ObstacleRace", BuildObstacleRace},
+    {62, "Tug of War", "TugOfWar", BuildTugOfWar},
     {65, "Gate Check", "GateCheck", BuildGateCheck},
 }};
 
 // The mini-game levels as the tour plays them on from the levels before.
-constexpr std::array<TourLeg, 7> kTourLegs{{
+constexpr std::array<TourLeg, 9> kTourLegs{{
     {55,
      R"(# Level 55, the bomb disposal: the door card swiped down, three wires cut in order, the halfway clip, the
 # code on the keypad; the sapper carries the bomb off.
@@ -191,6 +193,61 @@ wait 0.2
 expect hidden rollerParent
 expect shown HeartRateObject
 wait 1.4
+expect shown endPanel
+click claimPlainButton
+wait 2
+)"},
+    {61,
+     R"(# Level 61, the obstacle race, won: quick taps lengthen the runner's stride past the hurdle and the net, he is
+# first across the line and jumps onto the podium.
+expect scene 61
+wait 0.5
+click tapToStartUi
+wait 1.2
+expect text tutorialText "Tap fast to run!"
+tap 540 800
+wait 0.12
+tap 540 800
+wait 0.12
+tap 540 800
+wait 0.12
+tap 540 800
+wait 0.12
+tap 540 800
+wait 0.12
+expect text tutorialText "Over the hurdle!"
+tap 540 800
+wait 0.12
+tap 540 800
+wait 0.12
+tap 540 800
+wait 0.12
+tap 540 800
+wait 0.12
+tap 540 800
+wait 0.12
+tap 540 800
+wait 0.12
+tap 540 800
+wait 0.12
+wait 0.5
+expect text tutorialText "First across the line!"
+expect position playerRunner 0 0.5 17
+wait 2
+expect shown endPanel
+click claimPlainButton
+wait 2
+)"},
+    {62,
+     R"(# Level 62, the tug of war, lost: without a tap the rivals drag the rope their way for the five seconds.
+expect scene 62
+wait 0.5
+click tapToStartUi
+wait 1.2
+expect text tutorialText "Tap fast to pull!"
+wait 5.5
+expect text tutorialText "Pulled over!"
+wait 1.5
 expect shown endPanel
 click claimPlainButton
 wait 2
