@@ -1,5 +1,6 @@
 #include "scenes/minigame_kit.h"
 
+#include "scenes/ui_builder.h"
 #include "scenes/world_builder.h"
 
 namespace drillmoor {
@@ -51,6 +52,29 @@ DrillStages BriefingThenDrill(const LevelFrame& level, const std::string& drillN
     GameObject& drill = AddStage(*stages, drillName);
     level.start.DelayEvent.Add(stages, &LevelManager::NextStage);
     return {*stages, drill};
+}
+
+DialougeManager& OneLineTalk(const std::string& name, const std::string& line, const AudioClip& voice,
+                             GameObject& coach) {
+    UiBuilder ui;
+    ui.Canvas().name = name + "Canvas";
+    GameObject& bubble = ui.Picture(name + "Bubble", {540, 1250, 900, 300});
+    bubble.GetTransform().SetLocalScale(Vector3::Zero());
+    bubble.Get<Image>()->raycastTarget = false;
+    auto* talk = Hidden(*GameObject::Create(name)).Add<DialougeManager>();
+    talk->Colonel = &coach;
+    talk->chatBubble = &bubble;
+    talk->dialougeBubble = ui.Label(name + "Line", {540, 1250, 840, 240}, {}, &bubble).Get<Text>();
+    talk->removeNameFromFirstDialouge = true;
+    talk->audioSource = &SourceWith(name + "Voice", nullptr, &coach);
+    Dialouges block;
+    block.dialouge = {line};
+    block.dialogsAudio = {&voice};
+    block.AutoSkip = true;
+    block.AutoSkipafterDialougeOver = true;
+    talk->dialougesCollection = {block};
+    talk->EndEvents.resize(1);
+    return *talk;
 }
 
 }  // namespace drillmoor

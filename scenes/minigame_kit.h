@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dialouge_manager.h"
 #include "core/level_manager.h"
 #include "platform/engine.h"
 #include "scenes/level_frame.h"
@@ -38,5 +39,10 @@ DrillStages BriefingThenDrill(const LevelFrame& level, const std::string& drillN
 
 // A stage added after the ones there are.
 engine::GameObject& AddStage(LevelManager& stages, const std::string& name);
+
+// A talk of one line in a bubble of its own over the HUD (`name` + "Bubble", + "Line"), over when its voice
+// is; the caller binds its one end entry. It starts when its object (hidden) is shown.
+DialougeManager& OneLineTalk(const std::string& name, const std::string& line, const engine::AudioClip& voice,
+                             engine::GameObject& speaker);
 
 }  // namespace drillmoor

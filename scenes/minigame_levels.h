@@ -24,6 +24,10 @@ void BuildCpr();
 void BuildObstacleRace();
 // "Tug of War": the player's team tapped against the rivals' steady pull for five seconds.
 void BuildTugOfWar();
+// "Sparring": a bout against the partner, the coach's break at half health and his word at the end.
+void BuildSparring();
+// "Lock Pick": three rings of a lock set one after another by well-timed taps.
+void BuildLockPick();
 
 // The identity check at the gate: three visitors, the pad, the stamp, the drive-by and the onlookers.
 void BuildGateCheck();

@@ -7,7 +7,7 @@ namespace drillmoor {
 
 namespace {
 
-constexpr std::array<SpecialLevel, 9> kLevels{{
+constexpr std::array<SpecialLevel, 11> kLevels{{
     {55, "Bomb Disposal", "BombDisposal", BuildBombDisposal},
     {56, "Keypad Lock", "KeypadLock", BuildKeypadLock},
     {57, "Fence Breach", "FenceBreach", BuildFenceBreach},
@@ -16,11 +16,13 @@ constexpr std::array<SpecialLevel, 9> kLevels{{
     {60, "CPR", "Cpr", BuildCpr},
     {61, "Obstacle Race", "ObstacleRace", BuildObstacleRace},
     {62, "Tug of War", "TugOfWar", BuildTugOfWar},
+    {63, "Sparring", "Sparring", BuildSparring},
+    {64, "Lock Pick", "LockPick", BuildLockPick},
     {65, "Gate Check", "GateCheck", BuildGateCheck},
 }};
 
 // The mini-game levels as the tour plays them on from the levels before.
-constexpr std::array<TourLeg, 9> kTourLegs{{
+constexpr std::array<TourLeg, 11> kTourLegs{{
     {55,
      R"(# Level 55, the bomb disposal: the door card swiped down, three wires cut in order, the halfway clip, the
 # code on the keypad; the sapper carries the bomb off.
@@ -247,6 +249,67 @@ wait 1.2
 expect text tutorialText "Tap fast to pull!"
 wait 5.5
 expect text tutorialText "Pulled over!"
+wait 1.5
+expect shown endPanel
+click claimPlainButton
+wait 2
+)"},
+    {63,
+     R"(# Level 63, the sparring bout, won: punches faster than the partner's counter, the coach's break at half
+# health, the input back after it, and the knock-out punch bringing his last word and the end panel.
+expect scene 63
+wait 0.5
+click tapToStartUi
+wait 1.2
+expect text tutorialText "Tap to punch"
+tap 540 800
+wait 0.4
+tap 540 800
+wait 0.4
+tap 540 800
+wait 0.4
+tap 540 800
+wait 0.4
+tap 540 800
+wait 0.4
+tap 540 800
+wait 0.4
+expect text breakTalkLine "Keep your guard up!"
+wait 2.5
+expect text tutorialText "Finish him!"
+tap 540 800
+wait 0.4
+tap 540 800
+wait 0.4
+tap 540 800
+wait 0.4
+tap 540 800
+wait 0.4
+expect text goodFightTalkLine "Good fight, recruit."
+wait 4
+expect shown endPanel
+click claimPlainButton
+wait 2
+)"},
+    {64,
+     R"(# Level 64, the lock pick: each of the three rings tapped when its mark points down, half a turn on.
+expect scene 64
+wait 0.5
+click tapToStartUi
+wait 0.6
+expect text tutorialText "Tap when the mark points down"
+expect position lockRing0/mark -0.3 1.1 0 0.05
+wait 3.5
+tap 540 800
+wait 0.3
+expect position lockRing0/mark -0.3 1.1 0 0.001
+wait 3.55
+tap 540 800
+wait 0.3
+wait 3.55
+tap 540 800
+wait 0.3
+expect text tutorialText "Lock open!"
 wait 1.5
 expect shown endPanel
 click claimPlainButton

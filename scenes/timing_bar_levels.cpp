@@ -108,24 +108,9 @@ QTEvents& TimingDrill(const LevelFrame& level, const DrillStages& drill, const D
 
 // The sergeant's talk at the narration break, over the drill; its end puts the bar back.
 DialougeManager& NarrationBreak(const LevelFrame& level, QTEvents& qte) {
-    UiBuilder ui;
-    ui.Canvas().name = "narration";
-    GameObject& bubble = ui.Picture("narrationBubble", {540, 1250, 900, 300});
-    bubble.GetTransform().SetLocalScale(Vector3::Zero());
-    bubble.Get<Image>()->raycastTarget = false;
-    auto* talk = Hidden(*GameObject::Create("narrationTalk")).Add<DialougeManager>();
-    talk->Colonel = &qte.colonelAnimator->Owner();
-    talk->chatBubble = &bubble;
-    talk->dialougeBubble = ui.Label("narrationLine", {540, 1250, 840, 240}, {}, &bubble).Get<Text>();
-    talk->removeNameFromFirstDialouge = true;
-    talk->audioSource = &SourceWith("narrationVoice", nullptr, &qte.colonelAnimator->Owner());
-    Dialouges block;
-    block.dialouge = {"Halfway there. The last one counts double!"};
-    block.dialogsAudio = {&kHalfwayTalk};
-    block.AutoSkip = true;
-    block.AutoSkipafterDialougeOver = true;
-    talk->dialougesCollection = {block};
-    DelayEvent resume;
+    DialougeManager& talk = OneLineTalk("narration", "Halfway there. The last one counts double!",
+                                        kHalfwayTalk, qte.colonelAnimator->Owner());
+    DelayEvent& resume = talk.EndEvents[0];
     resume.delayTime = 0.5f;
     UIManager& hud = level.hud;
     CameraManager& cameras = level.cameras;
@@ -136,11 +121,10 @@ DialougeManager& NarrationBreak(const LevelFrame& level, QTEvents& qte) {
         qte.ReEnableRoller();
     });
     resume.DelayEvents.Add(&hud, [&hud] { hud.ShowTutorial(true, "Last one!"); });
-    talk->EndEvents = {resume};
     qte.itHasNarration = true;
-    qte.dialougeManager = &talk->Owner();
+    qte.dialougeManager = &talk.Owner();
     qte.uiToTurnOff = {&qte.pushUpcountText->Owner()};
-    return *talk;
+    return talk;
 }
 
 }  // namespace
