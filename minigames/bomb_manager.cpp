@@ -168,7 +168,7 @@ void BombManager::Tap(Vector2 /*position*/) {
         }
     }
     if (const auto enlarged = PickUnderPointer(Layers::Bit(kEnlargeLayer)))
-        enlarged->collider->GetTransform().SetLocalScale(kEnlargedScale);
+        enlarged->object->GetTransform().SetLocalScale(kEnlargedScale);
 }
 
 // --- Cutting

@@ -375,6 +375,20 @@ TEST_F(BombTest, APartWithoutItsComponentOrPastTheListsIsLoggedAndSkipped) {
     EXPECT_FALSE(bomb.IsOver());
 }
 
+TEST_F(BombTest, ATapEnlargesWhatItHitsOnTheEnlargingLayerAlsoOnceTheBombIsDefused) {
+    GameObject* sign = nullptr;
+    BombManager& bomb = Start([&sign](BombManager& b, Parts& parts) {
+        b.noOfExecution = 3;
+        sign = &Prop("warningSign", {0, 1.6f, 0}, parts.stage);
+        sign->layer = BombManager::kEnlargeLayer;
+        sign->Add<BoxCollider>()->size = {0.2f, 0.1f, 0.05f};
+    });
+    for (int wire = 0; wire < 3; ++wire) CutWire(wire);
+    ASSERT_TRUE(bomb.IsDefused());
+    TapAt({0, 1.6f, 0});
+    EXPECT_EQ(sign->GetTransform().LocalScale(), (Vector3{2, 2, 2}));
+}
+
 TEST_F(BombTest, AFenceCutAtEveryPointHandsOverToItsList) {
     int handedOver = 0;
     BombManager& bomb = Start([&handedOver](BombManager& b, Parts& parts) {
