@@ -156,16 +156,17 @@ void BuildTugOfWar() {
     auto* taps = Prop("quickTap", {}, &stage).Add<QuickTap>();
     taps->tugOfWar = true;
     taps->pullingSpeed = 1;
+    // The teams and the rope stand outside the bout's stage: they are still there when it ends, and the
+    // losers fall.
     for (int i = 0; i < 3; ++i) {
         const float step = 0.8f * static_cast<float>(i + 1);
-        taps->playerAnimator.push_back(
-            &Animated("playerTeam" + std::to_string(i), {-step, 0, 0}, kTugTeam, &stage));
-        taps->npcAnimator.push_back(
-            &Animated("rivalTeam" + std::to_string(i), {step, 0, 0}, kTugTeam, &stage));
+        taps->playerAnimator.push_back(&Animated("playerTeam" + std::to_string(i), {-step, 0, 0}, kTugTeam));
+        taps->npcAnimator.push_back(&Animated("rivalTeam" + std::to_string(i), {step, 0, 0}, kTugTeam));
     }
-    // The rivals drag the rope's middle toward negative x; each tap heaves it back a little.
-    GameObject& middle = Prop("ropeMiddle", {0, 1, 0}, &stage);
+    // The rivals drag the rope's middle toward negative x; each tap of the bout heaves it back a little.
+    GameObject& middle = Prop("ropeMiddle", {0, 1, 0});
     auto* heave = middle.Add<AnimationEvent>();
+    heave->SetEnabled(false);
     heave->movePlayerOnTap = true;
     heave->diraction = AnimationEvent::Diraction::x;
     heave->movementDistance = 0.25f;
@@ -179,7 +180,11 @@ void BuildTugOfWar() {
     bout.DelaySequenceEvents.resize(2);
     bout.DelaySequenceEvents[0].DelayEvents.Add(&hud,
                                                 [&hud] { hud.ShowTutorial(true, "Tap fast to pull!"); });
+    bout.DelaySequenceEvents[0].DelayEvents.Add(heave, [heave] { heave->SetEnabled(true); });
     bout.DelaySequenceEvents[1].delayTime = 5;
+    bout.DelaySequenceEvents[1].DelayEvents.Add(heave, [heave] { heave->SetEnabled(false); });
+    // A rest still due from the last tap must not stand the fallen team up again.
+    bout.DelaySequenceEvents[1].DelayEvents.Add(taps, [taps] { taps->SetLevelEnd(true); });
     bout.DelaySequenceEvents[1].DelayEvents.Add(&drill.stages, &LevelManager::NextStage);
     LevelManager::StageInformation& end = drill.stages.stagesRef[2];
     end.DelaySequenceEvents.resize(1);
