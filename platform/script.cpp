@@ -16,6 +16,8 @@ constexpr ScriptLineHelp kLines[] = {
     {"drag X1 Y1 X2 Y2 S", "a finger dragged in a straight line over S seconds"},
     {"swipe left|right|up|down", "a quick drag across the middle of the screen"},
     {"click NAME", "a tap at the centre of the UI element on the active object NAME"},
+    {"type \"TEXT\"", "types TEXT into the text field that has the input focus (one frame)"},
+    {"key NAME", "a key pressed and released (two frames): Backspace erases a text field's last character"},
     {"video watched|skipped|unavailable", "what rewarded videos answer from now on"},
     {"clock YYYY-MM-DD HH:MM:SS", "sets the device clock (it then advances with game time)"},
     {"set int|float|string KEY VALUE",
@@ -95,6 +97,8 @@ class LineParser {
         if (verb == "drag") return Drag();
         if (verb == "swipe") return OneOf(K::Swipe, {"left", "right", "up", "down"});
         if (verb == "click") return Named(K::Click);
+        if (verb == "type") return Typed();
+        if (verb == "key") return Named(K::Key);
         if (verb == "video") return OneOf(K::Video, {"watched", "skipped", "unavailable"});
         if (verb == "clock") return Clock();
         if (verb == "set") return Set();
@@ -167,6 +171,12 @@ class LineParser {
         ScriptCommand c = Result(kind);
         if (!Arity(2) || words_[1].empty()) return Bad() + ": expected a name";
         c.key = words_[1];
+        return c;
+    }
+    Parsed Typed() const {
+        ScriptCommand c = Result(ScriptCommand::Kind::Type);
+        if (!Arity(2)) return Bad() + ": expected the text, in double quotes when it holds blanks";
+        c.value = words_[1];
         return c;
     }
     Parsed Clock() const {

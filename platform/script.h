@@ -28,6 +28,8 @@ struct ScriptCommand {
         Drag,
         Swipe,
         Click,
+        Type,
+        Key,
         Video,
         Clock,
         Set,
@@ -48,8 +50,8 @@ struct ScriptCommand {
     Vector2 point, to;     // tap, press, move, release, drag; expect shown at a point
     bool atPoint = false;  // expect shown: X Y given
     std::string word;      // swipe direction, video answer, set type, app event
-    std::string key;       // an object's name or path; set / expect key: key; expect scene: name
-    std::string value;     // set string, expect text, expect key
+    std::string key;       // an object's name or path; set / expect key: key; expect scene: name; key
+    std::string value;     // set string, expect text, expect key, type
     int intValue = 0;      // set int
     float floatValue = 0;  // set float
     Vector3 expected;      // expect position, expect angles

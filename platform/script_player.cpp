@@ -193,6 +193,15 @@ std::string ScriptPlayer::Run(const ScriptCommand& c) {
         }
         case K::Click:
             return Click(c.key);
+        case K::Type:
+            input.TypeText(c.value);
+            Frame();
+            return {};
+        case K::Key:
+            input.PressKey(c.key);
+            if (Frame()) input.ReleaseKey(c.key);
+            Frame();
+            return {};
         case K::Video:
             runtime_.sdk().SetRewardedAnswer(c.word == "watched"   ? RewardedAnswer::Watched
                                              : c.word == "skipped" ? RewardedAnswer::Skipped
@@ -312,8 +321,9 @@ std::string ScriptPlayer::ExpectText(const ScriptCommand& c) const {
     Text* text = found.object->Get<Text>();
     if (!text) text = found.object->GetInChildren<Text>();
     if (!text) return expected + "an object without a text";
-    if (text->text == c.value) return {};
-    return expected + Quote(text->text);
+    const std::string shown = text->VisibleText();
+    if (shown == c.value) return {};
+    return expected + Quote(shown);
 }
 
 std::string ScriptPlayer::ExpectKey(const ScriptCommand& c) const {

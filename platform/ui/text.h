@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/text_case.h"
 #include "platform/ui/graphic.h"
 
 namespace engine {
@@ -16,6 +17,13 @@ class Text : public Graphic {
     bool autoSize = false;
     float minSize = 18;
     float maxSize = 72;
+    // How many characters of `text` show (a writer reveals a word letter by letter); negative shows all.
+    int maxVisibleCharacters = -1;
+
+    // What the reader sees of `text`.
+    std::string VisibleText() const {
+        return maxVisibleCharacters < 0 ? text : FirstCodePoints(text, maxVisibleCharacters);
+    }
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // An editable text. A press on it (or Focus()) gives it the input focus; text typed through the input system
-// while it has the focus is added to its end.
+// while it has the focus is added to its end, and the Backspace key erases its last character (a whole UTF-8
+// sequence).
 
 #include <string>
 

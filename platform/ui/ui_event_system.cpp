@@ -4,6 +4,7 @@
 
 #include "platform/input_system.h"
 #include "platform/runtime.h"
+#include "platform/text_case.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/selectable.h"
@@ -14,6 +15,9 @@
 namespace engine {
 
 namespace {
+// The key that erases the focused field's last character.
+constexpr std::string_view kEraseKey = "Backspace";
+
 // Where an object comes in drawing order: its root's creation order, then the sibling index at each level.
 // A parent draws before its children, and earlier siblings before later ones.
 std::vector<uint64_t> DrawPath(const GameObject& object) {
@@ -64,7 +68,9 @@ void UiEventSystem::Update(const InputSystem& input) {
 
     const std::string& typed = input.TypedText();
     TextField* field = focused_.Get();
-    if (!typed.empty() && field && field->IsInteractable()) field->SetText(field->GetText() + typed);
+    if (!field || !field->IsInteractable()) return;
+    if (!typed.empty()) field->SetText(field->GetText() + typed);
+    if (input.KeyPressed(kEraseKey)) field->SetText(WithoutLastCodePoint(field->GetText()));
 }
 
 void UiEventSystem::PointerDown(int pointerId, Vector2 screenPoint) {

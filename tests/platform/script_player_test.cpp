@@ -77,6 +77,25 @@ TEST_F(ScriptPlayerTest, AFailedExpectSaysWhatItExpectedAndSaw) {
     }
 }
 
+TEST_F(ScriptPlayerTest, TypeAndKeyLinesEditTheFocusedFieldAndTextsShowOnlyWhatIsVisible) {
+    GameObject* go = GameObject::Create("nameField");
+    go->Add<UiRect>()->sizeDelta = {200, 100};
+    auto* field = go->Add<TextField>();
+    field->Focus();
+    counter->label->text = "Élodie";
+    counter->label->maxVisibleCharacters = 2;
+    const ScriptOutcome outcome = PlayScript(
+        "type \"éLO\"\n"
+        "key Backspace\n"
+        "type \"d\"\n"
+        "expect text countText \"Él\"\n");
+    EXPECT_TRUE(outcome.Passed()) << outcome.message;
+    EXPECT_EQ(field->GetText(), "éLd");
+    counter->label->text = "Brook";
+    EXPECT_EQ(PlayScript("expect text countText \"Brook\"\n").message,
+              "expected text \"Brook\" on countText, saw \"Br\"");
+}
+
 TEST_F(ScriptPlayerTest, ShownAndHiddenSeeWhatIsOnScreenAndWhere) {
     const ScriptOutcome seen = PlayScript(
         "expect shown countButton 540 960\n"

@@ -16,6 +16,8 @@ TEST(ScriptTest, ParsesEveryCommandWithQuotedWords) {
         "drag 100 200 300 400 0.5\n"
         "swipe left\n"
         "click claimNextButton\n"
+        "type \"o'Brien Jr\"\n"
+        "key Backspace\n"
         "video skipped\n"
         "clock 2026-05-01 13:05:09\n"
         "set int \"Coin Count\" 500\n"
@@ -28,7 +30,7 @@ TEST(ScriptTest, ParsesEveryCommandWithQuotedWords) {
         "quit\r\n");
     ASSERT_TRUE(std::holds_alternative<Script>(parsed)) << std::get<ScriptError>(parsed).message;
     const auto& c = std::get<Script>(parsed).commands;
-    ASSERT_EQ(c.size(), 14u);
+    ASSERT_EQ(c.size(), 16u);
     using K = ScriptCommand::Kind;
     EXPECT_EQ(c[0].kind, K::Wait);
     EXPECT_EQ(c[0].seconds, 1.5f);
@@ -36,16 +38,20 @@ TEST(ScriptTest, ParsesEveryCommandWithQuotedWords) {
     EXPECT_EQ(c[2].to, (Vector2{300, 400}));
     EXPECT_EQ(c[3].word, "left");
     EXPECT_EQ(c[4].key, "claimNextButton");
-    EXPECT_EQ(c[6].clock.Hour(), 13);
-    EXPECT_EQ(c[7].key, "Coin Count");
-    EXPECT_EQ(c[7].value, "500");
-    EXPECT_EQ(c[8].value, "Private Ryan");
-    EXPECT_EQ(c[9].key, "Gun Store");
-    EXPECT_EQ(c[9].sceneIndex, -1);
-    EXPECT_EQ(c[10].sceneIndex, 3);
-    EXPECT_EQ(c[11].value, "1 200");
-    EXPECT_EQ(c[13].kind, K::Quit);
-    EXPECT_EQ(c[13].line, 16);
+    EXPECT_EQ(c[5].kind, K::Type);
+    EXPECT_EQ(c[5].value, "o'Brien Jr");
+    EXPECT_EQ(c[6].kind, K::Key);
+    EXPECT_EQ(c[6].key, "Backspace");
+    EXPECT_EQ(c[8].clock.Hour(), 13);
+    EXPECT_EQ(c[9].key, "Coin Count");
+    EXPECT_EQ(c[9].value, "500");
+    EXPECT_EQ(c[10].value, "Private Ryan");
+    EXPECT_EQ(c[11].key, "Gun Store");
+    EXPECT_EQ(c[11].sceneIndex, -1);
+    EXPECT_EQ(c[12].sceneIndex, 3);
+    EXPECT_EQ(c[13].value, "1 200");
+    EXPECT_EQ(c[15].kind, K::Quit);
+    EXPECT_EQ(c[15].line, 18);
 }
 
 TEST(ScriptTest, ParsesWhatIsShownWithOrWithoutItsPlace) {
@@ -106,6 +112,9 @@ TEST(ScriptTest, ReportsTheFirstBadLineByNumber) {
         {"expect angles hand 1 2 3 0.1 5\n", 1, "expected angles NAME X Y Z"},
         {"app sleep\n", 1, "pause|resume|focus|unfocus|memory"},
         {"cancel 1\n", 1, "wrong arguments for \"cancel\""},
+        {"type John Smith\n", 1, "expected the text"},
+        {"type\n", 1, "expected the text"},
+        {"key\n", 1, "expected a name"},
         {"wait 1 # fine\ntap 1 \"# not a comment\"\n", 2, "expected X Y"},
     };
     for (const Case& c : cases) {

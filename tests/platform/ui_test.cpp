@@ -497,6 +497,25 @@ TEST_F(UiTest, TextFieldTakesTypedTextWhileFocused) {
     EXPECT_EQ(field->GetText(), "x");
 }
 
+TEST_F(UiTest, BackspaceErasesTheFocusedFieldsLastCharacterWholeSequenceAndAll) {
+    GameObject* go = MakeImage("name", canvas, {});
+    TextField* field = go->Add<TextField>();
+    field->SetText("Zoë");
+    auto erase = [&] {
+        runtime->input().PressKey("Backspace");
+        StepFrames(1);
+        runtime->input().ReleaseKey("Backspace");
+        StepFrames(1);
+    };
+    erase();
+    EXPECT_EQ(field->GetText(), "Zoë") << "not focused";
+    field->Focus();
+    for (const char* left : {"Zo", "Z", "", ""}) {
+        erase();
+        EXPECT_EQ(field->GetText(), left);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------- layout
 // groups
 
