@@ -26,6 +26,11 @@ BezierPath& PathThrough(const std::string& name, std::vector<Vector3> points) {
     return *path;
 }
 
+GameObject& Backdrop(GameObject& picture) {
+    if (auto* image = picture.Get<Image>()) image->raycastTarget = false;
+    return picture;
+}
+
 void Restart(GameObject& object) {
     object.SetActive(false);
     object.SetActive(true);

@@ -25,6 +25,9 @@ engine::Animator& Animated(const std::string& name, engine::Vector3 at,
 // A path whose points are given in the world (its object stands at the origin).
 engine::BezierPath& PathThrough(const std::string& name, std::vector<engine::Vector3> points);
 
+// A picture that only shows: presses go through it to what lies below (the HUD's hub buttons among them).
+engine::GameObject& Backdrop(engine::GameObject& picture);
+
 // Off and on again: what a scene does to have a component take up the game's state afresh.
 void Restart(engine::GameObject& object);
 

@@ -31,5 +31,11 @@ void BuildLockPick();
 
 // The identity check at the gate: three visitors, the pad, the stamp, the drive-by and the onlookers.
 void BuildGateCheck();
+// The name typed, stamped on the helmet and the tag, and saved.
+void BuildDogTags();
+// The letter home: three blanks written word by word, signed with the saved name.
+void BuildLetterHome();
+// The written exam: a cover, four pages answered with the HUD's reply buttons, four grades.
+void BuildWrittenExam();
 
 }  // namespace drillmoor

@@ -19,6 +19,9 @@ constexpr std::array<SpecialLevel, 11> kLevels{{
     {63, "Sparring", "Sparring", BuildSparring},
     {64, "Lock Pick", "LockPick", BuildLockPick},
     {65, "Gate Check", "GateCheck", BuildGateCheck},
+    {67, "Dog Tags", "DogTags", BuildDogTags},
+    {68, "Letter Home", "LetterHome", BuildLetterHome},
+    {69, "Written Exam", "WrittenExam", BuildWrittenExam},
 }};
 
 // The mini-game levels as the tour plays them on from the levels before.
@@ -330,6 +333,60 @@ wait 4.5
 expect text personNameText "Mr. Cole"
 click rejectButton
 wait 3
+expect shown endPanel
+click claimPlainButton
+wait 2
+)"},
+    {67,
+     R"(# Level 67, the dog tags: the name typed is printed with one capital, stamped on the helmet and saved.
+expect scene 67
+wait 0.5
+click tapToStartUi
+wait 0.7
+type "o'BRIEN"
+expect text selectedText "O'brien"
+wait 0.6
+click confirmButton
+wait 0.3
+expect key SelectedName "O'brien"
+wait 4
+expect shown endPanel
+click claimPlainButton
+wait 2
+)"},
+    {68,
+     R"(# Level 68, the letter home: three blanks, a word picked for each and written by the pen; signed with the name.
+expect scene 68
+expect text senderNameBox "O'brien"
+wait 0.5
+click tapToStartUi
+wait 0.5
+click blank0/buttonPanelTransform/secondButton
+wait 4
+click blank1/buttonPanelTransform/firstButton
+wait 4
+click blank2/buttonPanelTransform/secondButton
+wait 4
+expect text blank2/selectedWordText "never"
+wait 1
+expect shown endPanel
+click claimPlainButton
+wait 2
+)"},
+    {69,
+     R"(# Level 69, the written exam: the cover turns, four pages are answered with the reply buttons, the grade shows.
+expect scene 69
+wait 0.5
+click tapToStartUi
+wait 1
+click narrativeButton1
+wait 1
+click narrativeButton2
+wait 1
+click narrativeButton1
+wait 1
+click narrativeButton2
+wait 3.2
 expect shown endPanel
 click claimPlainButton
 wait 2

@@ -88,6 +88,8 @@ std::optional<Kind> KindOfRunningLevel() {
     if (!stages) return Kind::Plain;
     if (GameManager::instance->multipleLevels && !stages->stagesRef.empty()) return Kind::Staged;
     if (stages->hasTextureCustomisations && stages->overlayTexture) return Kind::Overlay;
+    // A level manager that only holds the level's mini-game components (the letter's words).
+    if (stages->stagesRef.empty() && !stages->hasTextureCustomisations) return Kind::Plain;
     return std::nullopt;
 }
 
