@@ -1,5 +1,3 @@
-#include <array>
-
 #include "scenes/campaign_levels.h"
 #include "scenes/minigame_levels.h"
 
@@ -7,7 +5,8 @@ namespace drillmoor {
 
 namespace {
 
-constexpr std::array<SpecialLevel, 11> kLevels{{
+// Unsized, so that each block of levels adds its rows without touching a count.
+constexpr SpecialLevel kLevels[] = {
     {55, "Bomb Disposal", "BombDisposal", BuildBombDisposal},
     {56, "Keypad Lock", "KeypadLock", BuildKeypadLock},
     {57, "Fence Breach", "FenceBreach", BuildFenceBreach},
@@ -22,10 +21,10 @@ constexpr std::array<SpecialLevel, 11> kLevels{{
     {67, "Dog Tags", "DogTags", BuildDogTags},
     {68, "Letter Home", "LetterHome", BuildLetterHome},
     {69, "Written Exam", "WrittenExam", BuildWrittenExam},
-}};
+};
 
 // The mini-game levels as the tour plays them on from the levels before.
-constexpr std::array<TourLeg, 11> kTourLegs{{
+constexpr TourLeg kTourLegs[] = {
     {55,
      R"(# Level 55, the bomb disposal: the door card swiped down, three wires cut in order, the halfway clip, the
 # code on the keypad; the sapper carries the bomb off.
@@ -391,7 +390,7 @@ expect shown endPanel
 click claimPlainButton
 wait 2
 )"},
-}};
+};
 
 }  // namespace
 
