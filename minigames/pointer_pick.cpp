@@ -6,10 +6,13 @@
 namespace drillmoor {
 
 std::optional<RayHit> PickUnderPointer(uint32_t layerMask) {
+    return PickAt(Input::MousePosition(), layerMask);
+}
+
+std::optional<RayHit> PickAt(Vector2 screenPoint, uint32_t layerMask) {
     const Camera* camera = Camera::Main();
     if (!camera) return std::nullopt;
-    return Physics::Ray(camera->RayThroughScreenPoint(Input::MousePosition()), Physics::kUnlimited,
-                        layerMask);
+    return Physics::Ray(camera->RayThroughScreenPoint(screenPoint), Physics::kUnlimited, layerMask);
 }
 
 }  // namespace drillmoor

@@ -12,5 +12,7 @@ namespace drillmoor {
 
 // The nearest hit, or none (also when the scene has no main camera).
 std::optional<RayHit> PickUnderPointer(uint32_t layerMask);
+// The same through a given screen point (a tap's position).
+std::optional<RayHit> PickAt(Vector2 screenPoint, uint32_t layerMask);
 
 }  // namespace drillmoor

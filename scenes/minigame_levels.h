@@ -37,5 +37,15 @@ void BuildDogTags();
 void BuildLetterHome();
 // The written exam: a cover, four pages answered with the HUD's reply buttons, four grades.
 void BuildWrittenExam();
+// The radio room: three dials tapped round to their notches, the needle jittering, the voice at the end.
+void BuildRadioRoom();
+// The coded message: the capitals of a message found and brought together as the word, read out.
+void BuildCodedMessage();
+// The camp morning: the flag folded in three, then the bunker's four objects tidied under two voice lines.
+void BuildCampMorning();
+// The tyre run: five jumps, right and left in turn.
+void BuildTyreRun();
+// Pick your squad: four places, six candidates walking the drill square to them and back.
+void BuildPickYourSquad();
 
 }  // namespace drillmoor

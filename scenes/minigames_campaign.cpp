@@ -21,6 +21,11 @@ constexpr SpecialLevel kLevels[] = {
     {67, "Dog Tags", "DogTags", BuildDogTags},
     {68, "Letter Home", "LetterHome", BuildLetterHome},
     {69, "Written Exam", "WrittenExam", BuildWrittenExam},
+    {70, "Radio Room", "RadioRoom", BuildRadioRoom},
+    {71, "Coded Message", "CodedMessage", BuildCodedMessage},
+    {72, "Camp Morning", "CampMorning", BuildCampMorning},
+    {73, "Tyre Run", "TyreRun", BuildTyreRun},
+    {74, "Pick Your Squad", "PickYourSquad", BuildPickYourSquad},
 };
 
 // The mini-game levels as the tour plays them on from the levels before.
@@ -386,6 +391,103 @@ click narrativeButton1
 wait 1
 click narrativeButton2
 wait 3.2
+expect shown endPanel
+click claimPlainButton
+wait 2
+)"},
+    {70,
+     R"(# Level 70, the radio room: dial 1 to its third notch, dial 3 to its second, dial 2 to its seventh.
+expect scene 70
+wait 0.5
+click tapToStartUi
+wait 0.3
+tap 291 960
+tap 291 960
+tap 291 960
+tap 789 960
+tap 789 960
+tap 540 960
+tap 540 960
+tap 540 960
+tap 540 960
+tap 540 960
+tap 540 960
+tap 540 960
+wait 4.5
+expect shown endPanel
+click claimPlainButton
+wait 2
+)"},
+    {71,
+     R"(# Level 71, the coded message: the four capitals of the message found, the word brought up and read out.
+expect scene 71
+wait 0.5
+click tapToStartUi
+wait 0.3
+tap 374 1126
+tap 540 1126
+tap 706 1126
+tap 872 1126
+wait 4.5
+expect position endText 0 0.9 0
+expect shown endPanel
+click claimPlainButton
+wait 2
+)"},
+    {72,
+     R"(# Level 72, the camp morning: the flag folded in three, then the bunker's four objects tidied.
+expect scene 72
+wait 0.5
+click tapToStartUi
+wait 0.3
+tap 540 960
+wait 0.6
+tap 540 960
+wait 0.6
+tap 540 960
+wait 0.6
+tap 190 960
+tap 423 960
+tap 657 960
+tap 890 960
+wait 4.5
+expect shown endPanel
+click claimPlainButton
+wait 2
+)"},
+    {73,
+     R"(# Level 73, the tyre run: five jumps.
+expect scene 73
+wait 0.5
+click tapToStartUi
+wait 0.3
+tap 540 960
+wait 0.4
+tap 540 960
+wait 0.4
+tap 540 960
+wait 0.4
+tap 540 960
+wait 0.4
+tap 540 960
+wait 1.2
+expect shown endPanel
+click claimPlainButton
+wait 2
+)"},
+    {74,
+     R"(# Level 74, pick your squad: four candidates walk to their places and the squad is confirmed.
+expect scene 74
+wait 0.5
+click tapToStartUi
+wait 0.3
+tap 80 1356
+tap 264 1356
+tap 448 1356
+tap 632 1356
+wait 4.3
+click confirmButton
+wait 2.2
 expect shown endPanel
 click claimPlainButton
 wait 2
