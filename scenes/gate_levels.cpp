@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/animation_event.h"
+#include "core/delay_event.h"
+#include "core/dialouge_manager.h"
 #include "minigames/id_check_manager.h"
 #include "scenes/level_frame.h"
 #include "scenes/minigame_kit.h"
@@ -184,6 +186,100 @@ void BuildGateCheck() {
     }
 
     // The queue comes up once the level has started.
+    Hidden(gate->Owner());
+    level.start.EndEvents.Add(gate, [gate] { gate->Owner().SetActive(true); });
+}
+
+}  // namespace drillmoor
+
+namespace drillmoor {
+
+// --- Gate Questions
+
+namespace {
+
+const AudioClip kSergeantBrief{"GateSergeantBrief", 2};
+
+constexpr float kQuestionWalk = 2;
+constexpr float kNextVisitor = 1;
+
+struct Asked {
+    const char* object;
+    const char* name;
+    const char* letIn;
+    const char* sendBack;
+};
+
+constexpr std::array<Asked, 3> kAsked{{
+    {"askedDriver", "The driver", "Papers in order", "No papers, turn back"},
+    {"askedCourier", "The courier", "Parcel checked", "Parcel refused"},
+    {"askedReporter", "The reporter", "Escort him in", "No press today"},
+}};
+
+// The gate sergeant walks up as the first visitor arrives, says what to ask, and hands the gate back.
+DialougeManager& Sergeant(IdCheckManager& gate) {
+    UiBuilder ui;
+    GameObject& bubble = Backdrop(ui.Picture("chatBubble", {540, 1250, 900, 300}));
+    bubble.GetTransform().SetLocalScale(Vector3::Zero());
+    auto* talk = Hidden(*GameObject::Create("gateSergeant")).Add<DialougeManager>();
+    talk->chatBubble = &bubble;
+    talk->dialougeBubble = ui.Label("dialougeBubble", {540, 1250, 840, 240}, {}, &bubble).Get<Text>();
+    talk->anim = &Animated("Colonel", {2, 0, 1}, kVisitor);
+    talk->Colonel = &talk->anim->Owner();
+    talk->audioSource = &SourceWith("audioSource", nullptr, talk->Colonel.Get());
+    talk->startingText = "Sergeant";
+    Dialouges brief;
+    brief.dialouge = {"Ask each one his business, then let him in or send him back."};
+    brief.dialogsAudio = {&kSergeantBrief};
+    brief.AutoSkip = true;
+    brief.AutoSkipafterDialougeOver = true;
+    talk->dialougesCollection = {brief};
+    DelayEvent back;
+    back.DelayEvents.Add(&gate, [&gate] { gate.SetEnabled(true); });
+    talk->EndEvents = {back};
+    return *talk;
+}
+
+}  // namespace
+
+void BuildGateQuestions() {
+    const LevelFrame level =
+        BuildLevelFrame({.progressSteps = 3, .cameras = {{{0, 2.2f, -5}, {0, 1.2f, 2}}}});
+    Prop("gateHouse", {-2, 0, 1});
+    auto* gate = GameObject::Create("IdCheckManager")->Add<IdCheckManager>();
+    gate->showPad = false;
+    gate->isChoiceLevel = true;
+    gate->hasNarration = true;
+    gate->startNarrationOn = 0;
+    gate->pathReachedTime = kQuestionWalk;
+    gate->nextCharacterDelayTime = kNextVisitor;
+    gate->path = &PathThrough("path", {{-8, 0, 8}, {-5, 0, 6}, {-2, 0, 2}, {0, 0, 1.5f}});
+    gate->acceptPath = &PathThrough("acceptPath", {{0, 0, 1.5f}, {0, 0, 0}, {2, 0, -1}, {6, 0, -1}});
+    gate->rejectPath = &PathThrough("rejectPath", {{0, 0, 1.5f}, {-2, 0, 2}, {-5, 0, 6}, {-8, 0, 8}});
+    gate->playerAudio = &SourceWith("playerAudio", nullptr);
+    gate->startAudioSource = &SourceWith("startAudioSource", nullptr);
+    for (const Asked& asked : kAsked) {
+        IdInfomation person;
+        person.name = asked.name;
+        person.optionButtonText1 = asked.letIn;
+        person.optionButtonText2 = asked.sendBack;
+        const std::string objectName = asked.object;
+        person.objectToSpawnTemplate = {"Gate/" + objectName, [objectName] {
+                                            return &Animated(objectName, {-8, 0, 8}, kVisitor).Owner();
+                                        }};
+        person.acceptAudioClip = &kAcceptMale;
+        person.rejectAudioClip = &kRejectMale;
+        gate->idInfoList.push_back(person);
+    }
+    gate->dialougeManager = &Sergeant(*gate);
+    // After each decision the bar moves on; the next visitor's answers come once he has walked up.
+    UIManager& hud = level.hud;
+    DelayEvent onward;
+    onward.DelayEvents.Add(&hud, [&hud] { hud.FillProgressBar(0.3f); });
+    DelayEvent answers;
+    answers.delayTime = kNextVisitor + kQuestionWalk + 0.1f;
+    answers.DelayEvents.Add(gate, &IdCheckManager::ShowChoiceOption);
+    gate->choiceAction = {onward, answers};
     Hidden(gate->Owner());
     level.start.EndEvents.Add(gate, [gate] { gate->Owner().SetActive(true); });
 }

@@ -31,6 +31,8 @@ void BuildLockPick();
 
 // The identity check at the gate: three visitors, the pad, the stamp, the drive-by and the onlookers.
 void BuildGateCheck();
+// The gate questions: the visitors' answers on the reply buttons, after the gate sergeant's briefing.
+void BuildGateQuestions();
 // The name typed, stamped on the helmet and the tag, and saved.
 void BuildDogTags();
 // The letter home: three blanks written word by word, signed with the saved name.

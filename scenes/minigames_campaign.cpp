@@ -18,6 +18,7 @@ constexpr SpecialLevel kLevels[] = {
     {63, "Sparring", "Sparring", BuildSparring},
     {64, "Lock Pick", "LockPick", BuildLockPick},
     {65, "Gate Check", "GateCheck", BuildGateCheck},
+    {66, "Gate Questions", "GateQuestions", BuildGateQuestions},
     {67, "Dog Tags", "DogTags", BuildDogTags},
     {68, "Letter Home", "LetterHome", BuildLetterHome},
     {69, "Written Exam", "WrittenExam", BuildWrittenExam},
@@ -337,6 +338,23 @@ wait 4.5
 expect text personNameText "Mr. Cole"
 click rejectButton
 wait 3
+expect shown endPanel
+click claimPlainButton
+wait 2
+)"},
+    {66,
+     R"(# Level 66, the gate questions: the sergeant's briefing, then three visitors answered on the reply buttons.
+expect scene 66
+wait 0.5
+click tapToStartUi
+wait 6.5
+expect text chatButton1 "Papers in order"
+click narrativeButton1
+wait 5.5
+click narrativeButton1
+wait 5.5
+click narrativeButton2
+wait 2.5
 expect shown endPanel
 click claimPlainButton
 wait 2

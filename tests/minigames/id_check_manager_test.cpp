@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/animation_event.h"
+#include "platform/settings.h"
 #include "tests/support/hud_fixture.h"
 
 namespace drillmoor {
@@ -267,6 +268,27 @@ TEST_F(GateTest, ANarrationBreakDisablesTheCheckUntilTheSceneResumesIt) {
     EXPECT_EQ(ui().personNameText->text, "Person 1");
     ui().OnClickSelectionButton(0);
     EXPECT_EQ(gate->currentPerson, 2);
+}
+
+TEST_F(GateTest, AChoiceLevelPlaysItsListAndCallsTheNextPersonAfterItsDelay) {
+    Open();
+    gate->isChoiceLevel = true;
+    gate->nextCharacterDelayTime = 1;
+    gate->choiceAction.resize(1);
+    gate->choiceAction[0].delayTime = 0.5f;
+    gate->choiceAction[0].DelayEvents.Add(
+        [] { Settings::SetInt("Choices", Settings::GetInt("Choices", 0) + 1); });
+    Arrive();
+    ui().personAgeText->text = "untouched";
+    gate->SetDetails();
+    EXPECT_EQ(ui().personAgeText->text, "untouched") << "a choice level shows the name only";
+    gate->RejectPerson();
+    StepSeconds(1.6);
+    EXPECT_EQ(Settings::GetInt("Choices", 0), 1);
+    EXPECT_FALSE(gate->youCanSelect) << "the next one is called up a second after the list starts";
+    StepSeconds(0.5 + kWalkIn + 0.1);
+    EXPECT_TRUE(gate->youCanSelect);
+    EXPECT_EQ(ui().personNameText->text, "Person 1");
 }
 
 TEST_F(GateTest, ReactionObjectsTakeTheDecidedEntryAndSwitchOnlyOnAnAcceptance) {
