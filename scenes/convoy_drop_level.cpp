@@ -4,9 +4,11 @@
 #include "core/delay_event.h"
 #include "platform/nav_agent.h"
 #include "platform/nav_obstacle.h"
+#include "platform/off_screen_marker.h"
 #include "scenes/enemy_kit.h"
 #include "scenes/enemy_levels.h"
 #include "scenes/range_kit.h"
+#include "scenes/ui_builder.h"
 #include "scenes/world_builder.h"
 #include "shooting/enemy_spawn_script.h"
 #include "shooting/parachute_enemy.h"
@@ -145,6 +147,26 @@ void SupplyCrate(GameObject& convoy) {
     }
 }
 
+// On a roof far to the right, out of view, two flankers wait; when the second rider falls they come on and
+// fire, the first one's marker showing at the screen's right edge.
+void Flankers(GameObject& convoy, NpcEnemy& lastRider) {
+    UiBuilder ui;
+    GameObject& arrow = Hidden(ui.Picture("flankMarker", {1030, 960, 80, 80}));
+    std::vector<NpcEnemy*> flank;
+    for (int i = 0; i < 2; ++i) {
+        const Vector3 at{30, kLinesEyeHeight, 5 + 4 * static_cast<float>(i)};
+        NpcEnemy& flanker = EnemySoldier("flankSoldier" + std::to_string(i), at, {0, 0, 1.5f}, &convoy);
+        flanker.SetEnabled(false);
+        flank.push_back(&flanker);
+    }
+    auto* marker = flank[1]->Owner().Add<OffScreenMarker>();
+    marker->indicator = arrow.Get<UiRect>();
+    marker->SetEnabled(false);
+    NpcEnemy& leader = *flank[0];
+    for (NpcEnemy* flanker : flank) leader.npcEnemyRefList.push_back(flanker);
+    lastRider.OnGetShotEvent.Add(&leader, [&leader] { leader.EnableNpcInfoList(); });
+}
+
 }  // namespace
 
 void BuildConvoyDrop() {
@@ -160,6 +182,7 @@ void BuildConvoyDrop() {
     Spawner(convoy, gun);
     Paratrooper(convoy, level.hud);
     SupplyCrate(convoy);
+    Flankers(convoy, *pilot.npcEnemyRefList.back());
     convoy.SetActive(false);
 
     // From the start: the truck's engine, the helicopter in; away again once its riders are down, and out of

@@ -113,8 +113,8 @@ PlayerShooting& LinesOfFireGun(const LevelFrame& level, int targets, float headS
     gun.HeadShot = true;
     gun.showTargetsLeft = true;
     // A bank like the range's, on the layer the player's own shots pass through; high enough for shots from
-    // a truck bed.
-    GameObject& cover = Backstop({0, 1.5f, 1.5f}, {4, 3, 0.3f});
+    // a truck bed or a roof.
+    GameObject& cover = Backstop({0, 1.75f, 1.5f}, {4, 3.5f, 0.3f});
     cover.name = "playerCover";
     cover.layer = kPlayerCoverLayer;
     Backstop({0, kLinesEyeHeight, 50}, {80, 20, 1});

@@ -12,7 +12,8 @@
 // - "Convoy Drop": a helicopter sets two riders on a truck's seats, where they fire; a spawner streams
 //   soldiers down the left and right lines of fire, one at a time from each side and two from each in all,
 //   every one raising the gun's target total; a paratrooper glides in low enough to be shot before he lands,
-//   and a supply crate drifts down behind him and bursts when shot.
+//   and a supply crate drifts down behind him and bursts when shot. Out of view on the right two flankers
+//   come on when the last rider falls, one of them marked at the screen's edge.
 
 namespace drillmoor {
 

@@ -193,7 +193,8 @@ expect key LevelNo 28
 )"},
     {28,
      R"(# Level 28, the convoy drop: the riders the helicopter set on the truck, the paratrooper in his glide and the
-# crate behind him, then the spawned soldiers down the left and right lines, each raising the targets left.
+# crate behind him (the flankers out of view marked at the edge meanwhile), then the spawned soldiers down the
+# left and right lines, each raising the targets left.
 expect scene 28
 wait 0.5
 click tapToStartUi
@@ -204,6 +205,7 @@ tap 540 960
 wait 0.4
 tap 540 960
 wait 0.7
+expect shown flankMarker 1030 960
 tap 540 960
 wait 0.5
 tap 540 960

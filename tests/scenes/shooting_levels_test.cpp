@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/ui_manager.h"
+#include "platform/off_screen_marker.h"
 #include "platform/renderer.h"
 #include "platform/time.h"
 #include "shooting/building_glass.h"
@@ -203,6 +204,11 @@ TEST_F(ShootingLevelTest, ConvoyDropCountsTheSpawnedStreamWithTheRidersAndThePar
     EXPECT_TRUE(trooper.isDead);
     EXPECT_TRUE(trooper.rb->useGravity);
     EXPECT_EQ(trooper.animator->StateName(), "ParachuteFail");
+    for (const char* name : {"flankSoldier0", "flankSoldier1"})
+        EXPECT_GT(Find(name)->Get<NpcEnemy>()->shootingParticle->TimesPlayed(), 0)
+            << name << " came on firing";
+    EXPECT_TRUE(Find("flankSoldier1")->Get<engine::OffScreenMarker>()->Indicator().shown);
+    EXPECT_FALSE(Find("flankSoldier0")->Get<engine::OffScreenMarker>()) << "unmarked, and on all the same";
     EXPECT_FALSE(Find("supplyCrate")->Get<engine::Collider>()->IsEnabled()) << "burst";
     EXPECT_FALSE(Find("supplyCrateModel"));
 }
