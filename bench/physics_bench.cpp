@@ -4,6 +4,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/collider_lattice.h"
 #include "platform/collider.h"
 #include "platform/physics.h"
 #include "platform/runtime.h"
@@ -12,25 +13,12 @@ namespace {
 
 using namespace engine;
 
-constexpr int kSide = 10;  // a 10 × 10 × 10 lattice
-constexpr float kSpacing = 3;
+constexpr int kSide = bench::kLatticeSide;
+constexpr float kSpacing = bench::kLatticeSpacing;
 
-// Boxes, spheres and capsules in turn, on layers 0 to 3.
+// The lattice on layers 0 to 3.
 void BuildLattice() {
-    int n = 0;
-    for (int x = 0; x < kSide; ++x)
-        for (int y = 0; y < kSide; ++y)
-            for (int z = 0; z < kSide; ++z, ++n) {
-                GameObject* go = GameObject::Create("c");
-                go->GetTransform().SetPosition({x * kSpacing, y * kSpacing, z * kSpacing});
-                go->layer = n % 4;
-                if (n % 3 == 0)
-                    go->Add<BoxCollider>();
-                else if (n % 3 == 1)
-                    go->Add<SphereCollider>();
-                else
-                    go->Add<CapsuleCollider>();
-            }
+    bench::ColliderLattice([](GameObject& go, int n) { go.layer = n % 4; });
 }
 
 // Rays from points around the lattice towards random points inside it.

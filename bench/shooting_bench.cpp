@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/collider_lattice.h"
 #include "platform/engine.h"
 #include "platform/runtime.h"
 #include "scenes/range_kit.h"
@@ -18,8 +19,7 @@ using namespace engine;
 using drillmoor::IOnGetShot;
 using drillmoor::PlayerShooting;
 
-constexpr int kSide = 10;  // a 10 × 10 × 10 lattice, as the ray benchmark's
-constexpr float kSpacing = 3;
+constexpr float kSpacing = bench::kLatticeSpacing;
 constexpr int kTrails = 200;
 
 class Told : public Behaviour, public IOnGetShot {
@@ -36,22 +36,11 @@ class Range {
         BuildList builds;
         drillmoor::AddShootingResources(builds);  // the game's own trail and pop-up
         builds.AddScene("range", [popUps] {
-            int n = 0;
-            for (int x = 0; x < kSide; ++x)
-                for (int y = 0; y < kSide; ++y)
-                    for (int z = 0; z < kSide; ++z, ++n) {
-                        GameObject* go = GameObject::Create("c");
-                        go->GetTransform().SetPosition({x * kSpacing, y * kSpacing, z * kSpacing});
-                        go->layer = 7;
-                        go->tag = "5";
-                        if (n % 3 == 0)
-                            go->Add<BoxCollider>();
-                        else if (n % 3 == 1)
-                            go->Add<SphereCollider>();
-                        else
-                            go->Add<CapsuleCollider>();
-                        go->Add<Told>();
-                    }
+            bench::ColliderLattice([](GameObject& go, int) {
+                go.layer = 7;
+                go.tag = "5";
+                go.Add<Told>();
+            });
             GameObject* rig = GameObject::Create("gun");
             auto* gun = rig->Add<PlayerShooting>();
             // Down a column of the lattice near its middle, slightly off its axis: the front collider is hit.

@@ -17,7 +17,8 @@ constexpr float kHeadShotPitch = 2;  // the aim's limit upwards: a head shot ten
 
 void TwoShotSoldier(GameObject& squad) {
     NpcEnemy& soldier = EnemySoldier("twoShotSoldier", OnLine(0, 10), kLinesEye, &squad);
-    soldier.take2ShotsToDie = true;
+    // The scene asks for two shots on his first frame; a recruit with the pistol skill still needs one.
+    soldier.OnStartEvents.Add(&soldier, [&soldier] { soldier.SetTake2Shot(); });
     soldier.hitAnimationName = "GetShot";
     soldier.aimAndShoot = true;
 }
