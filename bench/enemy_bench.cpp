@@ -37,6 +37,16 @@ void FiringSquad() {
     }
 }
 
+// Opens a one-scene build list with the game's shots, effects and soldier.
+void Open(Runtime& runtime, void (*scene)()) {
+    BuildList builds;
+    drillmoor::AddShootingResources(builds);
+    drillmoor::AddEnemyResources(builds);
+    builds.AddScene("scene", scene);
+    runtime.SetBuildList(std::move(builds));
+    runtime.Start(0);
+}
+
 // This thread's processor time: a frame's own cost, whatever else the machine runs meanwhile.
 double ThreadMicros() {
     timespec now{};
@@ -69,12 +79,7 @@ void BM_HundredEnemiesFiring(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Runtime runtime;
-        BuildList builds;
-        drillmoor::AddShootingResources(builds);
-        drillmoor::AddEnemyResources(builds);
-        builds.AddScene("squad", FiringSquad);
-        runtime.SetBuildList(std::move(builds));
-        runtime.Start(0);
+        Open(runtime, FiringSquad);
         // The scene built, then its first frame: the bullet pools filled and the lattice into the physics
         // world.
         runtime.StepFrames(2);
@@ -133,12 +138,7 @@ void WalkingStream() {
 
 void BM_FrameOfHundredSpawnedEnemiesWalking(benchmark::State& state) {
     Runtime runtime;
-    BuildList builds;
-    drillmoor::AddShootingResources(builds);
-    drillmoor::AddEnemyResources(builds);
-    builds.AddScene("stream", WalkingStream);
-    runtime.SetBuildList(std::move(builds));
-    runtime.Start(0);
+    Open(runtime, WalkingStream);
     runtime.Step();
     for (GameObject* object : runtime.Objects())
         if (auto* enemy = object->Get<NpcEnemy>()) {
