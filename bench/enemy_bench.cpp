@@ -80,9 +80,9 @@ void BM_HundredEnemiesFiring(benchmark::State& state) {
         state.PauseTiming();
         Runtime runtime;
         Open(runtime, FiringSquad);
-        // The scene built, then its first frame: the bullet pools filled and the lattice into the physics
-        // world.
-        runtime.StepFrames(2);
+        // The scene built, its first frame (the bullet pools filled) and the first physics step (the lattice
+        // into the world) done.
+        runtime.StepFrames(3);
         std::vector<NpcEnemy*> squad;
         for (GameObject* object : runtime.Objects())
             if (auto* enemy = object->Get<NpcEnemy>()) squad.push_back(enemy);
