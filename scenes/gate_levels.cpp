@@ -234,8 +234,13 @@ DialougeManager& Sergeant(IdCheckManager& gate) {
     brief.AutoSkip = true;
     brief.AutoSkipafterDialougeOver = true;
     talk->dialougesCollection = {brief};
+    // The visitor talks while the sergeant briefs, and stands waiting for his question after.
+    talk->startEvent.Add(&gate, &IdCheckManager::PlayTalkingAnimation);
     DelayEvent back;
-    back.DelayEvents.Add(&gate, [&gate] { gate.SetEnabled(true); });
+    back.DelayEvents.Add(&gate, [&gate] {
+        gate.PlayAnimation("Idle");
+        gate.SetEnabled(true);
+    });
     talk->EndEvents = {back};
     return *talk;
 }
