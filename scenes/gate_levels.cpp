@@ -24,8 +24,10 @@ const AnimatorController kVisitor{.name = "GateVisitor",
                                              {.name = "Walking", .length = 1, .loop = true},
                                              {.name = "Talking1", .length = 1.5f},
                                              {.name = "Happy", .length = 1.5f},
-                                             {.name = "Sad", .length = 1.5f}},
+                                             {.name = "Sad", .length = 1.5f},
+                                             {.name = "HandShake", .length = 1}},
                                   .transitions = {{.from = "Talking1", .to = "Idle", .exitTime = 1},
+                                                  {.from = "HandShake", .to = "Idle", .exitTime = 1},
                                                   {.from = "Happy", .to = "Idle", .exitTime = 1},
                                                   {.from = "Sad", .to = "Idle", .exitTime = 1}}};
 
@@ -202,6 +204,7 @@ const AudioClip kSergeantBrief{"GateSergeantBrief", 2};
 
 constexpr float kQuestionWalk = 2;
 constexpr float kNextVisitor = 1;
+constexpr float kHandshake = 1.5f;
 
 struct Asked {
     const char* object;
@@ -236,12 +239,16 @@ DialougeManager& Sergeant(IdCheckManager& gate) {
     talk->dialougesCollection = {brief};
     // The visitor talks while the sergeant briefs, and stands waiting for his question after.
     talk->startEvent.Add(&gate, &IdCheckManager::PlayTalkingAnimation);
+    // Briefed, the recruit and the first visitor shake hands before the questions start.
+    DelayEvent handshake;
+    handshake.DelayEvents.Add(&gate, &IdCheckManager::MovePlayerAndPlayAnimation);
     DelayEvent back;
+    back.delayTime = kHandshake;
     back.DelayEvents.Add(&gate, [&gate] {
         gate.PlayAnimation("Idle");
         gate.SetEnabled(true);
     });
-    talk->EndEvents = {back};
+    talk->EndEvents = {handshake, back};
     return *talk;
 }
 
@@ -277,6 +284,9 @@ void BuildGateQuestions() {
         gate->idInfoList.push_back(person);
     }
     gate->dialougeManager = &Sergeant(*gate);
+    gate->playerAnimator = &Animated("playerAnimator", {0, 0, 0.5f}, kVisitor);
+    gate->enndPosition = &Prop("enndPosition", {0, 0, 1}).GetTransform();
+    gate->timeToReachEnd = 0.5f;
     // After each decision the bar moves on; the next visitor's answers come once he has walked up.
     UIManager& hud = level.hud;
     DelayEvent onward;

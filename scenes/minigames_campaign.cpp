@@ -347,7 +347,7 @@ wait 2
 expect scene 66
 wait 0.5
 click tapToStartUi
-wait 6.5
+wait 8
 expect text chatButton1 "Papers in order"
 click narrativeButton1
 wait 5.5
