@@ -11,8 +11,9 @@ constexpr float kDefaultTolerance = 0.01f;
 constexpr ScriptLineHelp kLines[] = {
     {"wait S", "plays S seconds"},
     {"tap X Y", "a finger down and up at screen pixel X Y (origin bottom left; the screen is 1080 x 1920)"},
-    {"press X Y, move X Y, release X Y", "one finger, one frame each"},
-    {"cancel", "the system cancels the finger's touch (one frame)"},
+    {"press X Y [FINGER], move X Y [FINGER], release X Y [FINGER]",
+     "one frame each, of the first finger or, with FINGER 2, of a second one"},
+    {"cancel [FINGER]", "the system cancels that finger's touch (one frame)"},
     {"drag X1 Y1 X2 Y2 S", "a finger dragged in a straight line over S seconds"},
     {"swipe left|right|up|down", "a quick drag across the middle of the screen"},
     {"click NAME", "a tap at the centre of the UI element on the active object NAME"},
@@ -90,10 +91,10 @@ class LineParser {
         using K = ScriptCommand::Kind;
         if (verb == "wait") return Seconds(K::Wait);
         if (verb == "tap") return Point(K::Tap);
-        if (verb == "press") return Point(K::Press);
-        if (verb == "move") return Point(K::Move);
-        if (verb == "release") return Point(K::Release);
-        if (verb == "cancel") return Bare(K::Cancel);
+        if (verb == "press") return FingerPoint(K::Press);
+        if (verb == "move") return FingerPoint(K::Move);
+        if (verb == "release") return FingerPoint(K::Release);
+        if (verb == "cancel") return Finger(K::Cancel);
         if (verb == "drag") return Drag();
         if (verb == "swipe") return OneOf(K::Swipe, {"left", "right", "up", "down"});
         if (verb == "click") return Named(K::Click);
@@ -144,6 +145,24 @@ class LineParser {
     Parsed Point(ScriptCommand::Kind kind) const {
         ScriptCommand c = Result(kind);
         if (!Arity(3) || !ReadPoint(1, c.point)) return Bad() + ": expected X Y";
+        return c;
+    }
+    // An optional last word: the finger, 1 (the first, as without it) or 2.
+    bool ReadFinger(size_t at, int& out) const {
+        if (words_.size() <= at) return true;
+        if (words_.size() > at + 1 || (words_[at] != "1" && words_[at] != "2")) return false;
+        out = words_[at] == "1" ? 0 : 1;
+        return true;
+    }
+    Parsed FingerPoint(ScriptCommand::Kind kind) const {
+        ScriptCommand c = Result(kind);
+        if (words_.size() < 3 || !ReadPoint(1, c.point) || !ReadFinger(3, c.finger))
+            return Bad() + ": expected X Y [FINGER] (FINGER 1 or 2)";
+        return c;
+    }
+    Parsed Finger(ScriptCommand::Kind kind) const {
+        ScriptCommand c = Result(kind);
+        if (!ReadFinger(1, c.finger)) return Bad() + ": expected [FINGER] (1 or 2)";
         return c;
     }
     Parsed Drag() const {

@@ -49,6 +49,7 @@ struct ScriptCommand {
     float seconds = 0;     // wait, drag
     Vector2 point, to;     // tap, press, move, release, drag; expect shown at a point
     bool atPoint = false;  // expect shown: X Y given
+    int finger = 0;        // press, move, release, cancel: 0 the first finger, 1 a second one
     std::string word;      // swipe direction, video answer, set type, app event
     std::string key;       // an object's name or path; set / expect key: key; expect scene: name; key
     std::string value;     // set string, expect text, expect key, type

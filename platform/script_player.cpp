@@ -163,19 +163,19 @@ std::string ScriptPlayer::Run(const ScriptCommand& c) {
             Frame();
             return {};
         case K::Press:
-            input.PressFinger(kScriptFinger, c.point);
+            input.PressFinger(kScriptFinger + c.finger, c.point);
             Frame();
             return {};
         case K::Move:
-            input.MoveFinger(kScriptFinger, c.point);
+            input.MoveFinger(kScriptFinger + c.finger, c.point);
             Frame();
             return {};
         case K::Release:
-            input.ReleaseFinger(kScriptFinger, c.point);
+            input.ReleaseFinger(kScriptFinger + c.finger, c.point);
             Frame();
             return {};
         case K::Cancel:
-            input.CancelFinger(kScriptFinger);
+            input.CancelFinger(kScriptFinger + c.finger);
             Frame();
             return {};
         case K::Drag:

@@ -242,6 +242,26 @@ TEST_F(ScriptPlayerTest, CancelEndsTheFingersTouchAsCancelled) {
     EXPECT_EQ(recorder->phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Cancelled}));
 }
 
+TEST_F(ScriptPlayerTest, ASecondFingerGoesDownBesideTheFirstAndLiftsOnItsOwn) {
+    struct TouchRecorder : Behaviour {
+        std::vector<std::vector<TouchPhase>> frames;
+        void OnFrame() override {
+            std::vector<TouchPhase> phases;
+            for (int i = 0; i < Input::TouchCount(); ++i) phases.push_back(Input::GetTouch(i).phase);
+            frames.push_back(phases);
+        }
+    };
+    TouchRecorder* recorder = GameObject::Create("recorder")->Add<TouchRecorder>();
+    EXPECT_TRUE(
+        PlayScript("press 10 10\npress 500 500 2\nmove 520 500 2\nrelease 520 500 2\ncancel\n").Passed());
+    using P = TouchPhase;
+    EXPECT_EQ(recorder->frames, (std::vector<std::vector<P>>{{P::Began},
+                                                             {P::Stationary, P::Began},
+                                                             {P::Stationary, P::Moved},
+                                                             {P::Stationary, P::Ended},
+                                                             {P::Cancelled}}));
+}
+
 // Two panels whose buttons share their names, as a level's reward rows do.
 class ScriptNamesTest : public RuntimeTest {
   protected:

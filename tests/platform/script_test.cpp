@@ -111,7 +111,11 @@ TEST(ScriptTest, ReportsTheFirstBadLineByNumber) {
         {"expect angles hand 1 2 3 -1\n", 1, "expected angles NAME X Y Z [TOLERANCE"},
         {"expect angles hand 1 2 3 0.1 5\n", 1, "expected angles NAME X Y Z"},
         {"app sleep\n", 1, "pause|resume|focus|unfocus|memory"},
-        {"cancel 1\n", 1, "wrong arguments for \"cancel\""},
+        {"cancel 3\n", 1, "wrong arguments for \"cancel\""},
+        {"cancel 2 2\n", 1, "expected [FINGER] (1 or 2)"},
+        {"press 10 10 3\n", 1, "expected X Y [FINGER] (FINGER 1 or 2)"},
+        {"move 10 10 second\n", 1, "expected X Y [FINGER]"},
+        {"release 10 10 2 2\n", 1, "expected X Y [FINGER]"},
         {"type John Smith\n", 1, "expected the text"},
         {"type\n", 1, "expected the text"},
         {"key\n", 1, "expected a name"},
@@ -149,10 +153,13 @@ TEST(ScriptTest, NumbersAreReadOnceIntoTheCommand) {
         "expect position crate 1 -2.5 3\n"
         "expect angles crate 0 90 0 0.5\n"
         "app unfocus\n"
-        "cancel\n");
+        "cancel\n"
+        "press 10 20 2\n"
+        "release 10 20 1\n"
+        "cancel 2\n");
     ASSERT_TRUE(std::holds_alternative<Script>(parsed)) << std::get<ScriptError>(parsed).message;
     const auto& c = std::get<Script>(parsed).commands;
-    ASSERT_EQ(c.size(), 7u);
+    ASSERT_EQ(c.size(), 10u);
     using K = ScriptCommand::Kind;
     EXPECT_NEAR(c[0].floatValue, 1e-40f, 1e-45f);
     EXPECT_EQ(c[1].intValue, INT_MIN);
@@ -166,6 +173,11 @@ TEST(ScriptTest, NumbersAreReadOnceIntoTheCommand) {
     EXPECT_EQ(c[5].kind, K::App);
     EXPECT_EQ(c[5].word, "unfocus");
     EXPECT_EQ(c[6].kind, K::Cancel);
+    EXPECT_EQ(c[6].finger, 0) << "the first finger unless one is named";
+    EXPECT_EQ(c[7].point, (Vector2{10, 20}));
+    EXPECT_EQ(c[7].finger, 1);
+    EXPECT_EQ(c[8].finger, 0);
+    EXPECT_EQ(c[9].finger, 1);
     EXPECT_TRUE(c[4].IsCheck());
     EXPECT_FALSE(c[5].IsCheck());
 }
