@@ -186,6 +186,8 @@ const char* CycleKindOf(int scene) {
 
 void AddCampaign(BuildList& builds) {
     builds.AddResource(resource::kLevelTable, MakeLevelTable());
+    for (const SpecialLevel& special : SpecialLevels())
+        if (special.addResources) special.addResources(builds);
     for (int scene = 1; scene <= kLastIndexedScene; ++scene)
         builds.AddScene("Level " + std::to_string(scene), KindOf(scene).build);
 }

@@ -23,6 +23,8 @@ struct SpecialLevel {
     const char* title;   // the level table's name, followed by the index
     const char* prefab;  // the level table's level object name
     void (*build)();
+    // What the level's scene finds by path (templates, controllers, clips), added with the build list.
+    void (*addResources)(engine::BuildList&) = nullptr;
 };
 
 // The tour's play of one campaign level, from its `expect scene` to the claim that leaves it.

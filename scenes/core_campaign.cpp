@@ -4,6 +4,7 @@
 
 #include "scenes/aiming_level.h"
 #include "scenes/conversation_level.h"
+#include "scenes/core_levels.h"
 #include "scenes/dressed_level.h"
 #include "scenes/joystick_level.h"
 #include "scenes/squad_level.h"
@@ -12,16 +13,19 @@ namespace drillmoor {
 
 namespace {
 
-constexpr std::array<SpecialLevel, 5> kLevels{{
+constexpr std::array<SpecialLevel, 8> kLevels{{
     {5, "Briefing", "Briefing", BuildConversationLevel},
     {6, "Aiming Drill", "AimingDrill", BuildAimingLevel},
     {7, "Squad Drill", "SquadDrill", BuildSquadLevel},
     {8, "Helipad Drill", "HelipadDrill", BuildDressedLevel},
     {10, "Kit Layout", "KitLayout", BuildJoystickLevel},
+    {41, "Muster Parade", "MusterParade", BuildMusterLevel, AddMusterResources},
+    {42, "Watchtower", "Watchtower", BuildWatchtowerLevel},
+    {43, "Signal Drill", "SignalDrill", BuildSignalLevel},
 }};
 
-// The first ten levels, as a new recruit plays them.
-constexpr std::array<TourLeg, 10> kTourLegs{{
+// The first ten levels as a new recruit plays them, and the levels from 41 on.
+constexpr std::array<TourLeg, 13> kTourLegs{{
     {1,
      R"(# Level 1, a roll call. Before the first chapter the campaign is in its prelims; a new player has 200 coins.
 expect scene 1
@@ -331,6 +335,95 @@ expect scene 11
 expect key LevelNo 11
 expect key CurrentDay 11
 expect key "Coin Count" 3670
+)"},
+    {41,
+     R"(# Level 41, the muster parade, laid out from its level object. The assignment card holds the start screen
+# back until it is read; then the colours go up while the finger is held, and stop when it lifts.
+expect scene 41
+expect key LevelNo 41
+wait 0.5
+expect text dayText "Muster Parade 41"
+expect position musterSquad/recruit0 -2.5 0 5
+expect text recruitsBanner "RECRUITS ON PARADE"
+expect text PopUpPanelText "YOUR ASSIGNMENT: HOIST THE COLOURS"
+click popUpPanelButton
+wait 0.5
+click tapToStartUi
+wait 1
+expect text tutorialText "Press and hold to hoist the colours"
+press 540 900
+wait 1.5
+release 540 900
+expect position colours 0.4 3.5 8 0.1
+press 540 900
+wait 1.7
+release 540 900
+expect position colours 0.4 6 8
+wait 0.2
+click confirmButton
+wait 1.5
+expect text levelReward "500"
+click claimPlainButton
+wait 2
+)"},
+    {42,
+     R"(# Level 42, the watchtower: the stages sorted out behind the start screen, the view swept round the horizon
+# from the platform, and at night the east view again with the searchlight's over it.
+expect scene 42
+expect key LevelNo 42
+wait 2.5
+expect text tutorialText "Tap to take up the watch"
+click tapToStartUi
+wait 1
+click confirmButton
+wait 1
+expect position cameras1 0 9 -1
+wait 1.5
+expect position cameras2 1 9 0
+wait 1.5
+expect position cameras3 0 9 1
+wait 1.5
+expect position cameras0 0 4 -12
+wait 0.5
+click confirmButton
+wait 1
+expect position cameras2 1 9 0
+expect text tutorialText "Night falls over the camp"
+wait 2.5
+expect position cameras3 0 9 1
+click confirmButton
+wait 1.5
+expect text levelReward "510"
+click claimPlainButton
+wait 2
+)"},
+    {43,
+     R"(# Level 43, the signal drill: four signals swiped, then the flare lit with two fingers and fired.
+expect scene 43
+expect key LevelNo 43
+wait 0.5
+click tapToStartUi
+wait 1
+swipe left
+swipe up
+swipe right
+swipe down
+wait 0.2
+expect angles signalLamp 20 0 0
+expect text flareStatus "FLARE READY"
+press 300 900
+press 780 900 2
+wait 0.3
+expect text flareStatus "FLARE LIT"
+release 780 900 2
+release 300 900
+wait 2.2
+expect position flare 2 30 6
+click confirmButton
+wait 1.5
+expect text levelReward "520"
+click claimPlainButton
+wait 2
 )"},
 }};
 

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "core/input_manager.h"
-#include "core/level_progression.h"
 #include "scenes/level_hud.h"
 #include "scenes/rank_hud.h"
 #include "scenes/scene_resources.h"
@@ -59,13 +57,13 @@ HudParts LevelHudParts() {
 
 LevelFrame BuildLevelFrame(const LevelSetup& setup) {
     auto* game = GameObject::Create("GameManager")->Add<GameManager>();
-    GameObject::Create("InputManager")->Add<InputManager>();
-    GameObject::Create("LevelProgression")->Add<LevelProgression>();
+    auto* input = GameObject::Create("InputManager")->Add<InputManager>();
+    auto* progression = GameObject::Create("LevelProgression")->Add<LevelProgression>();
     UIManager& hud = BuildLevelHud(setup.progressSteps, LevelHudParts());
     CameraManager& cameras = CameraList(setup.cameras);
     game->cameraManager = &cameras;
     Confetti(*game);
-    return {*game, hud, TapToStart(hud), cameras};
+    return {*game, hud, TapToStart(hud), cameras, *input, *progression};
 }
 
 void OfferConfirm(UIManager& hud, const std::string& prompt) {
@@ -81,6 +79,11 @@ void EndLevelOnConfirm(const LevelFrame& level, const std::string& prompt) {
     UIManager& hud = level.hud;
     level.start.endEventDelay = kConfirmOfferDelay;
     level.start.EndEventDelay.Add(&hud, [&hud, prompt] { OfferConfirm(hud, prompt); });
+    EndLevelWhenConfirmed(level);
+}
+
+void EndLevelWhenConfirmed(const LevelFrame& level) {
+    UIManager& hud = level.hud;
     EventList& onConfirm = hud.confirmButton->Owner().Get<Button>()->onClick;
     onConfirm.Add(&hud, &UIManager::DisableTutorial);
     onConfirm.Add(&hud, [&hud] {

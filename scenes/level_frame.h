@@ -8,6 +8,8 @@
 
 #include "core/camera_manager.h"
 #include "core/game_manager.h"
+#include "core/input_manager.h"
+#include "core/level_progression.h"
 #include "core/starting_sequeance.h"
 #include "core/ui_manager.h"
 
@@ -29,6 +31,8 @@ struct LevelFrame {
     UIManager& hud;
     StartingSequeance& start;
     CameraManager& cameras;
+    InputManager& input;
+    LevelProgression& progression;
 };
 
 LevelFrame BuildLevelFrame(const LevelSetup& setup);
@@ -38,8 +42,12 @@ void OfferConfirm(UIManager& hud, const std::string& prompt);
 // DONE sliding back out of sight, where the HUD keeps it.
 void WithdrawConfirm(UIManager& hud);
 
+// Confirming fills the progress bar and ends the level through the end panel, confetti first; the level
+// offers the confirm button when it is done.
+void EndLevelWhenConfirmed(const LevelFrame& level);
+
 // A level without stages of its own: once it has started, the HUD offers the confirm button with a prompt,
-// and confirming fills the progress bar and ends the level through the end panel, confetti first.
+// and confirming ends the level as above.
 void EndLevelOnConfirm(const LevelFrame& level, const std::string& prompt);
 
 }  // namespace drillmoor
