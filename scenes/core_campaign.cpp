@@ -13,7 +13,7 @@ namespace drillmoor {
 
 namespace {
 
-constexpr std::array<SpecialLevel, 8> kLevels{{
+constexpr std::array<SpecialLevel, 11> kLevels{{
     {5, "Briefing", "Briefing", BuildConversationLevel},
     {6, "Aiming Drill", "AimingDrill", BuildAimingLevel},
     {7, "Squad Drill", "SquadDrill", BuildSquadLevel},
@@ -22,6 +22,9 @@ constexpr std::array<SpecialLevel, 8> kLevels{{
     {41, "Muster Parade", "MusterParade", BuildMusterLevel, AddMusterResources},
     {42, "Watchtower", "Watchtower", BuildWatchtowerLevel},
     {43, "Signal Drill", "SignalDrill", BuildSignalLevel},
+    {44, "Kit Inspection", "KitInspection", BuildInspectionLevel},
+    {45, "Orderly Room", "OrderlyRoom", BuildOrderlyRoomLevel},
+    {46, "Colonel's Rounds", "ColonelsRounds", BuildRoundsLevel},
 }};
 
 // The first ten levels as a new recruit plays them, and the levels from 41 on.

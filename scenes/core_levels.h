@@ -28,5 +28,8 @@ void BuildMusterLevel();
 void AddMusterResources(engine::BuildList& builds);
 void BuildWatchtowerLevel();
 void BuildSignalLevel();
+void BuildInspectionLevel();
+void BuildOrderlyRoomLevel();
+void BuildRoundsLevel();
 
 }  // namespace drillmoor
