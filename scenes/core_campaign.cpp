@@ -13,7 +13,7 @@ namespace drillmoor {
 
 namespace {
 
-constexpr std::array<SpecialLevel, 11> kLevels{{
+constexpr std::array<SpecialLevel, 13> kLevels{{
     {5, "Briefing", "Briefing", BuildConversationLevel},
     {6, "Aiming Drill", "AimingDrill", BuildAimingLevel},
     {7, "Squad Drill", "SquadDrill", BuildSquadLevel},
@@ -25,6 +25,8 @@ constexpr std::array<SpecialLevel, 11> kLevels{{
     {44, "Kit Inspection", "KitInspection", BuildInspectionLevel},
     {45, "Orderly Room", "OrderlyRoom", BuildOrderlyRoomLevel},
     {46, "Colonel's Rounds", "ColonelsRounds", BuildRoundsLevel},
+    {47, "Sniper Nest", "SniperNest", BuildSniperLevel},
+    {48, "Flight Line", "FlightLine", BuildFlightLineLevel},
 }};
 
 // The first ten levels as a new recruit plays them, and the levels from 41 on.

@@ -31,5 +31,7 @@ void BuildSignalLevel();
 void BuildInspectionLevel();
 void BuildOrderlyRoomLevel();
 void BuildRoundsLevel();
+void BuildSniperLevel();
+void BuildFlightLineLevel();
 
 }  // namespace drillmoor
