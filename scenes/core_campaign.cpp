@@ -13,7 +13,7 @@ namespace drillmoor {
 
 namespace {
 
-constexpr std::array<SpecialLevel, 13> kLevels{{
+constexpr std::array<SpecialLevel, 14> kLevels{{
     {5, "Briefing", "Briefing", BuildConversationLevel},
     {6, "Aiming Drill", "AimingDrill", BuildAimingLevel},
     {7, "Squad Drill", "SquadDrill", BuildSquadLevel},
@@ -27,6 +27,7 @@ constexpr std::array<SpecialLevel, 13> kLevels{{
     {46, "Colonel's Rounds", "ColonelsRounds", BuildRoundsLevel},
     {47, "Sniper Nest", "SniperNest", BuildSniperLevel},
     {48, "Flight Line", "FlightLine", BuildFlightLineLevel},
+    {49, "Sports Day", "SportsDay", BuildSportsDayLevel, AddSportsDayResources},
 }};
 
 // The first ten levels as a new recruit plays them, and the levels from 41 on.

@@ -33,5 +33,7 @@ void BuildOrderlyRoomLevel();
 void BuildRoundsLevel();
 void BuildSniperLevel();
 void BuildFlightLineLevel();
+void BuildSportsDayLevel();
+void AddSportsDayResources(engine::BuildList& builds);
 
 }  // namespace drillmoor
