@@ -31,7 +31,7 @@ constexpr std::array<SpecialLevel, 14> kLevels{{
 }};
 
 // The first ten levels as a new recruit plays them, and the levels from 41 on.
-constexpr std::array<TourLeg, 13> kTourLegs{{
+constexpr std::array<TourLeg, 19> kTourLegs{{
     {1,
      R"(# Level 1, a roll call. Before the first chapter the campaign is in its prelims; a new player has 200 coins.
 expect scene 1
@@ -374,7 +374,7 @@ wait 2
 )"},
     {42,
      R"(# Level 42, the watchtower: the stages sorted out behind the start screen, the view swept round the horizon
-# from the platform, and at night the east view again with the searchlight's over it.
+# from the platform, at night the east view again with the searchlight's over it, and the closing shot.
 expect scene 42
 expect key LevelNo 42
 wait 2.5
@@ -398,7 +398,9 @@ expect text tutorialText "Night falls over the camp"
 wait 2.5
 expect position cameras3 0 9 1
 click confirmButton
-wait 1.5
+wait 1.2
+expect position endCamera 0.5 9.5 4
+wait 1.3
 expect text levelReward "510"
 click claimPlainButton
 wait 2
@@ -430,6 +432,153 @@ wait 1.5
 expect text levelReward "520"
 click claimPlainButton
 wait 2
+)"},
+    {44,
+     R"(# Level 44, the kit inspection: lost first, the sergeant arriving before DONE, with its failure and retry;
+# won on the retry.
+expect scene 44
+expect key LevelNo 44
+wait 0.5
+click tapToStartUi
+wait 4.2
+expect text tutorialText "Too slow, recruit!"
+expect text retryButtonLabel RETRY
+wait 2.1
+expect shown endPanel
+click retryButton
+wait 0.5
+expect scene 44
+expect key LevelNo 44
+click tapToStartUi
+wait 1
+click confirmButton
+wait 1.2
+expect hidden retryButton
+expect text levelReward "530"
+click claimPlainButton
+wait 2
+)"},
+    {45,
+     R"(# Level 45, the orderly room: the file pops up, is signed, sent back once and stamped.
+expect scene 45
+expect key LevelNo 45
+wait 0.5
+click tapToStartUi
+wait 1.4
+expect shown filePopUp
+click signButton
+expect text subtitleText "FILE SIGNED"
+wait 0.5
+click narrativeButton2
+expect text fileDecision "FILE SENT BACK"
+wait 1.3
+click narrativeButton1
+expect text fileDecision "FILE STAMPED"
+wait 0.5
+click confirmButton
+wait 1.5
+expect text levelReward "540"
+click claimPlainButton
+wait 2
+)"},
+    {46,
+     R"(# Level 46, the colonel's rounds, answered "ready" at once this time; then the messenger's narration.
+expect scene 46
+expect key LevelNo 46
+wait 0.5
+click tapToStartUi
+wait 2.3
+expect text roundsBubbleText "At ease, recruit."
+wait 3.9
+click narrativeButton1
+expect text subtitleText "READY, SIR"
+wait 3.6
+expect text roundsBubbleText "Have them shining by the next inspection."
+wait 3.6
+click narrativeButton1
+expect text subtitleText "YES, SIR!"
+wait 1.7
+expect text narrationBubbleText "Messenger! Run this to the armoury."
+wait 7
+expect position messenger -6 0 8
+expect position sergeant 6 0 3.5
+wait 1.5
+expect text levelReward "550"
+click claimPlainButton
+wait 2
+)"},
+    {47,
+     R"(# Level 47, the sniper nest: the scope at the pistol's and the bazooka's sensitivity, reset, then the map.
+expect scene 47
+expect key LevelNo 47
+wait 0.5
+click tapToStartUi
+wait 1
+drag 540 900 640 900 0.5
+expect angles cameras0 0 3.22 0 0.05
+click bazookaButton
+drag 540 900 640 900 0.5
+expect angles cameras0 0 19.33 0 0.05
+click resetAimButton
+wait 0.6
+expect angles cameras0 0 0 0 0.05
+click mapButton
+wait 0.2
+drag 540 800 740 1000 0.5
+expect shown mapMarker 733 993
+click confirmButton
+wait 1.5
+expect text levelReward "560"
+click claimPlainButton
+wait 2
+)"},
+    {48,
+     R"(# Level 48, the flight line: the pilot in the cockpit, the jet away into its circuit, the truck parked.
+expect scene 48
+expect key LevelNo 48
+wait 0.5
+click tapToStartUi
+wait 3.1
+expect position pilot -1 2 2
+expect position fuelTruck -16 0 8 0.15
+wait 9.4
+expect text tutorialText "The jet is away: tap DONE"
+expect position jet 70 30 12 8
+click confirmButton
+wait 1.5
+expect text levelReward "570"
+click claimPlainButton
+wait 2
+)"},
+    {49,
+     R"(# Level 49, sports day: four strides tapped, the podium, the lap of honour and the bow.
+expect scene 49
+expect key LevelNo 49
+wait 0.5
+click tapToStartUi
+wait 0.5
+tap 540 900
+wait 0.25
+tap 540 900
+wait 0.25
+tap 540 900
+wait 0.25
+tap 540 900
+wait 0.3
+expect position recruitRunner 0 0 6
+expect position cameras0 0 3 0
+wait 5.7
+expect position recruitRunner 0 1 20
+wait 7.1
+expect position recruitRunner -6 0 8
+expect position cameras0 -6 3 -2
+click confirmButton
+wait 1.5
+expect text levelReward "580"
+click claimPlainButton
+wait 2
+expect scene 50
+expect key LevelNo 50
 )"},
 }};
 

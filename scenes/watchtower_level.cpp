@@ -8,6 +8,7 @@
 #include "scenes/core_level_kit.h"
 #include "scenes/core_levels.h"
 #include "scenes/level_frame.h"
+#include "scenes/scene_resources.h"
 #include "scenes/world_builder.h"
 
 namespace drillmoor {
@@ -26,6 +27,7 @@ constexpr float kStageGap = 0.5f;
 constexpr float kSweepStep = 1.5f;
 constexpr float kDusk = 2;
 constexpr float kSearchlightAfter = 2.5f;
+constexpr float kClosingShotAfter = 0.5f;
 
 struct Stage {
     const char* name;
@@ -87,6 +89,14 @@ std::vector<DelayEvent> Night(const LevelFrame& level) {
     return night;
 }
 
+void ClosingShot(LevelManager& stages) {
+    stages.havePlayer = true;
+    stages.endEventDelay = kClosingShotAfter;
+    stages.playerAnimator = &Character("playerAnimator", {0.5f, 8, 1}, resource::kRecruitAnimator);
+    stages.endCamera = &Hidden(CameraAt("endCamera", {0.5f, 9.5f, 4}, {0.5f, 9, 1}));
+    stages.levelEndScreenDelay = 1;
+}
+
 }  // namespace
 
 void BuildWatchtowerLevel() {
@@ -110,11 +120,12 @@ void BuildWatchtowerLevel() {
     start.endEventDelay = kPromptDelay;
     start.EndEventDelay.Add(&hud, [&hud] { OfferConfirm(hud, "Climb the watchtower, then tap DONE"); });
 
-    // DONE moves the watch on a stage; after the night watch the end panel follows.
+    // DONE moves the watch on a stage; after the night watch the recruit salutes on the platform before the
+    // end panel.
     EventList& onConfirm = hud.confirmButton->Owner().Get<Button>()->onClick;
     onConfirm.Add(&hud, &UIManager::DisableTutorial);
     onConfirm.Add(&hud, [&hud] { hud.FillProgressBar(0.3f); });
-    stages.levelEndScreenDelay = 1;
+    ClosingShot(stages);
 }
 
 }  // namespace drillmoor
