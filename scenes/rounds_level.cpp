@@ -46,14 +46,15 @@ const AudioClip kYesSirFemale{"RecruitRoundsYesSirFemale", 0.8f};
 const AudioClip kMessengerOrder{"RoundsMessengerOrder", 2.0f};
 
 // The officers talk and salute; the recruit salutes back; the messenger runs and talks.
-const AnimatorController kOfficer{.name = "Officer",
-                                  .states = {{.name = "Armature|Idle", .length = 2, .loop = true},
-                                             {.name = "Walk", .length = 1, .loop = true},
-                                             {.name = "Talk", .length = 1.5f},
-                                             {.name = "Salute", .length = 1.5f}},
-                                  .transitions = {{.to = "Talk", .when = AnimatorCondition::Trigger("Talk")},
-                                                  {.from = "Talk", .to = "Armature|Idle", .exitTime = 1},
-                                                  {.from = "Salute", .to = "Armature|Idle", .exitTime = 1}}};
+const AnimatorController kOfficer{
+    .name = "Officer",
+    .states = {{.name = "Armature|Idle", .length = 2, .loop = true},
+               {.name = "Walk", .length = 1, .loop = true},
+               {.name = "Talk", .length = 1.5f},
+               {.name = "Salute", .length = 1.5f}},
+    .transitions = {{.from = "Armature|Idle", .to = "Talk", .when = AnimatorCondition::Trigger("Talk")},
+                    {.from = "Talk", .to = "Armature|Idle", .exitTime = 1},
+                    {.from = "Salute", .to = "Armature|Idle", .exitTime = 1}}};
 const AnimatorController kRecruit{
     .name = "RoundsRecruit",
     .states = {{.name = "Idle", .length = 2, .loop = true}, {.name = "SaluteBack", .length = 1.5f}},

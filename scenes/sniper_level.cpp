@@ -91,7 +91,9 @@ void BuildSniperLevel() {
     OnClick(nest.reset, &scope, &CameraMovement::ResetCamera);
     // From the scope to the map: the aim stands still and the marker takes the finger.
     OnClick(nest.map, &scope, [&scope, &hud, nest] {
+        // The press on MAP started the creak; the scope that stops listening must not leave it going.
         scope.SetEnabled(false);
+        scope.audioSource->Stop();
         nest.controls.SetActive(false);
         nest.marker.SetActive(true);
         OfferConfirm(hud, "Drag the marker onto the target, then tap DONE");

@@ -82,6 +82,7 @@ AnimationEvent& RivalRunner() {
     rival.reduceNpcMovement = true;
     rival.delayInReducseMovement = 2;
     rival.reducseTime = 1;
+    rival.Owner().Get<Animator>()->SetFloat("AnimationMultiplier", 1);
     rival.jumpTime = 1;
     return rival;
 }
