@@ -141,9 +141,17 @@ void MiniGameWidgets(HudBuilder& h) {
     code.GetTransform().SetLocalScale(Vector3::Zero());
 }
 
+// The timer panel shakes once for a time penalty (the level clock's "Panalty" trigger).
+const AnimatorController kTimerPanel{
+    .name = "TimerPanel",
+    .states = {{.name = "Idle", .length = 1, .loop = true}, {.name = "Panalty", .length = 0.6f}},
+    .transitions = {{.from = "Idle", .to = "Panalty", .when = AnimatorCondition::Trigger("Panalty")},
+                    {.from = "Panalty", .to = "Idle", .exitTime = 1}}};
+
 void LevelClock(HudBuilder& h) {
     // The clock shows and hides these panels, the parents of its labels.
     GameObject& timer = Hidden(h.Ui().Node("timerPanel", {540, 1520, 420, 170}));
+    timer.Add<Animator>()->SetController(&kTimerPanel);
     h.Label(HUD_FIELD(timerText), {540, 1550, 400, 90}, "00:00:00", &timer);
     h.Label(HUD_FIELD(penaltyText), {540, 1470, 300, 60}, {}, &timer);
     GameObject& best = Hidden(h.Ui().Node("bestTimePanel", {540, 1400, 1000, 70}));

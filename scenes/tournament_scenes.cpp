@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/dialouge_manager.h"
 #include "core/leader_board_tournament.h"
 #include "core/training_time.h"
 #include "scenes/level_frame.h"
@@ -55,6 +56,13 @@ constexpr float kSelectionDelayAllGold = 5;
 // The tournament whose run is shot: three targets in a line, the clock stopped by the last one.
 constexpr size_t kShotRun = 1;
 constexpr int kShotRunTargets = 3;
+// The tournament that ends through the colonel's closing talk: on its course the wall costs a penalty, and
+// its results come with a second burst of confetti.
+constexpr size_t kTalkRun = 2;
+constexpr float kWallAfterCountIn = 1;
+constexpr float kWallPenalty = 2;
+constexpr float kTalkAfterNext = 1;
+const AudioClip kColonelsVerdict{"ColonelsVerdict", 2};
 
 GameObject* BuildTrophy() {
     GameObject& trophy = Prop("trophy", {0, 0, 0});
@@ -94,8 +102,9 @@ void TimeOut(UIManager& hud, TrainingTime& clock, const LeaderBoardTournament& b
     });
 }
 
-// The run: the tap to start starts the clock, DONE at the finish stops it and shows the results.
-void Run(const LevelFrame& level, TrainingTime& clock, const LeaderBoardTournament& board) {
+// The run: the tap to start starts the clock, DONE at the finish stops it and shows the results, with the
+// confetti once more for an encore.
+void Run(const LevelFrame& level, TrainingTime& clock, const LeaderBoardTournament& board, bool encore) {
     UIManager& hud = level.hud;
     level.start.EndEvents.Add(&clock, [&clock] { clock.Owner().SetActive(true); });
     level.start.endEventDelay = kFinishOfferDelay;
@@ -105,8 +114,11 @@ void Run(const LevelFrame& level, TrainingTime& clock, const LeaderBoardTourname
     });
     EventList& onFinish = hud.confirmButton->Owner().Get<Button>()->onClick;
     onFinish.Add(&hud, &UIManager::DisableTutorial);
-    onFinish.Add(&hud, [&hud, &clock] {
-        hud.ShowTournamentLeaderBoard(kBoardDelay, true);
+    onFinish.Add(&hud, [&hud, &clock, encore] {
+        if (encore)
+            hud.ShowLeaderBoardPanelInFunction(kBoardDelay);
+        else
+            hud.ShowTournamentLeaderBoard(kBoardDelay, true);
         clock.StopTime();
     });
     TimeOut(hud, clock, board);
@@ -149,6 +161,41 @@ void ClosingWords(UIManager& hud, const TrainingTime& clock) {
     hud.tournamnetNextButtonEvent.push_back(std::move(end));
 }
 
+// A second after the count-in the recruit clips the wall: two seconds on the clock, unless the run is over.
+void ClippedWall(const LevelFrame& level, TrainingTime& clock) {
+    level.start.delayEventTime = kFinishOfferDelay + kWallAfterCountIn;
+    level.start.DelayEvent.Add(&clock, [&clock] {
+        if (!clock.stopTime) clock.TimePenalty(kWallPenalty);
+    });
+}
+
+// After the next button's narrative, the colonel's closing words; when his voice ends, so does the
+// tournament level.
+void ClosingTalk(UIManager& hud) {
+    UiBuilder ui;
+    GameObject& bubble = ui.Picture("closingBubble", {540, 1000, 900, 260});
+    bubble.GetTransform().SetLocalScale(Vector3::Zero());
+    bubble.Get<Image>()->raycastTarget = false;
+    auto* line = ui.Label("closingBubbleText", {540, 1000, 840, 200}, {}, &bubble).Get<Text>();
+    line->raycastTarget = false;
+    auto* talk = Hidden(*GameObject::Create("closingTalk")).Add<DialougeManager>();
+    talk->isTournament = true;
+    talk->chatBubble = &bubble;
+    talk->dialougeBubble = line;
+    talk->audioSource = GameObject::Create("closingTalkVoice", &talk->Owner())->Add<AudioSource>();
+    talk->removeNameFromFirstDialouge = true;
+    Dialouges verdict;
+    verdict.dialouge = {"The colonel saw your run. Dismissed!"};
+    verdict.dialogsAudio = {&kColonelsVerdict};
+    verdict.AutoSkip = true;
+    verdict.AutoSkipafterDialougeOver = true;
+    talk->dialougesCollection = {verdict};
+    DelayEvent start;
+    start.delayTime = kTalkAfterNext;
+    start.DelayEvents.Add(&talk->Owner(), [&talker = talk->Owner()] { talker.SetActive(true); });
+    hud.tournamnetNextButtonEvent.push_back(std::move(start));
+}
+
 void BuildTournamentLevel(size_t tournament) {
     const bool shot = tournament == kShotRun;
     const LevelFrame level = BuildLevelFrame(
@@ -162,11 +209,17 @@ void BuildTournamentLevel(size_t tournament) {
     auto& board = *hud.tournamentLeaderBoard->Get<LeaderBoardTournament>();
     SetRivals(board, kBoards[tournament]);
     TrainingTime& clock = Stopwatch(static_cast<int>(tournament) + 1);
+    const bool talk = tournament == kTalkRun;
     if (shot)
         ShotRun(level, clock, board);
     else
-        Run(level, clock, board);
-    ClosingWords(hud, clock);
+        Run(level, clock, board, talk);
+    if (talk) {
+        ClippedWall(level, clock);
+        ClosingTalk(hud);
+    } else {
+        ClosingWords(hud, clock);
+    }
 }
 
 }  // namespace

@@ -238,5 +238,27 @@ TEST_F(CoreLevelsTest, SportsDaysCrowdReactsAndTheChampionTakesANewAnimator) {
     EXPECT_EQ(AnimatorOf("recruitRunner").StateName(), "Bow");
 }
 
+TEST_F(CoreLevelsTest, TheThirdTournamentShakesTheTimerForItsPenaltyAndThrowsTheConfettiTwice) {
+    Open(R"(set string TournamentUnlockBool {"list":[true,true,true,false]}
+set int _CurrentTournamentUnlocked 2
+wait 3.5
+click leaderBoardButton
+wait 0.5
+click playButton2
+wait 0.5
+click tapToStartUi
+wait 4.15
+)");
+    EXPECT_EQ(AnimatorOf("timerPanel").StateName(), "Panalty");
+    Play("wait 0.7\n");
+    EXPECT_EQ(AnimatorOf("timerPanel").StateName(), "Idle");
+    const std::vector<engine::Ref<engine::ParticleSystem>>& confetti =
+        GameManager::instance->confittyParticle;
+    ASSERT_FALSE(confetti.empty());
+    for (const auto& effect : confetti) EXPECT_EQ(effect->TimesPlayed(), 0);
+    Play("click confirmButton\nwait 0.2\n");
+    for (const auto& effect : confetti) EXPECT_EQ(effect->TimesPlayed(), 2) << "the results' encore";
+}
+
 }  // namespace
 }  // namespace drillmoor::testing
