@@ -459,10 +459,22 @@ click claimPlainButton
 wait 2
 )"},
     {45,
-     R"(# Level 45, the orderly room: the file pops up, is signed, sent back once and stamped.
+     R"(# Level 45, the orderly room. First the kit inspection once more, as a rehearsal: its claim comes back here
+# and the campaign stays at 45. Then the file pops up, is signed, sent back once and stamped.
 expect scene 45
 expect key LevelNo 45
 wait 0.5
+click rehearseButton
+wait 0.5
+expect scene 44
+click tapToStartUi
+wait 1
+click confirmButton
+wait 1.2
+click claimPlainButton
+wait 2
+expect scene 45
+expect key LevelNo 45
 click tapToStartUi
 wait 1.4
 expect shown filePopUp

@@ -8,7 +8,8 @@
 // - 42 "Watchtower": three stages shown and hidden at once, the watch's cameras cycled, recalled by number
 //   and laid over each other, the sun going down, and the night watch reported as a mission of its own.
 // - 43 "Signal Drill": the sergeant's signals answered by swipes, and a flare sent up with two fingers.
-// - 44 "Kit Inspection": a level that can be lost, with its failure headline and a retry.
+// - 44 "Kit Inspection": a level that can be lost, with its failure headline and a retry; rehearsed from the
+//   orderly room's start screen, it does not count in the campaign's order.
 // - 45 "Orderly Room": the HUD's file pop-up, choice panel, subtitle, progress bar and ticks, driven by the
 //   level's own events; the advert banner put away.
 // - 46 "Colonel's Rounds": two speakers in one conversation, replies held back, a punishment, and a
@@ -23,6 +24,8 @@
 #include "platform/scenes.h"
 
 namespace drillmoor {
+
+inline constexpr int kInspectionLevel = 44;
 
 void BuildMusterLevel();
 void AddMusterResources(engine::BuildList& builds);

@@ -62,6 +62,11 @@ void BuildInspectionLevel() {
     GameObject& retry = Hidden(CaptionedPress(ui, "retryButton", {540, 1150, 420, 130}, "RETRY"));
     OnClick(retry, &level.game, &GameManager::ReloadLevel);
 
+    // Played again from a later level, the inspection is a rehearsal: its claim returns to the level the
+    // recruit is on.
+    level.start.StartEvent.Add(&level.game, [&game = level.game] {
+        game.dontCountInLevelOrder = StoredLevelNo() > kInspectionLevel;
+    });
     auto inspection = std::make_shared<Inspection>();
     level.start.EndEvents.Add(
         &hud, [&hud] { OfferConfirm(hud, "Lay out your kit and tap DONE before the sergeant reaches you"); });

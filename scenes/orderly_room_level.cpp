@@ -93,6 +93,12 @@ void BuildOrderlyRoomLevel() {
     start.endEventDelay = kFileDelay;
     start.EndEventDelay.Add(&form.sign, [&sign = form.sign] { sign.SetActive(true); });
     OnClick(form.sign, &hud, [&hud, form] { OnSigned(hud, form); });
+    // Before the file, the start screen offers the kit inspection once more, as a rehearsal.
+    UiBuilder ui;
+    GameObject& rehearse =
+        CaptionedPress(ui, "rehearseButton", {540, 1150, 520, 130}, "REHEARSE THE INSPECTION");
+    OnClick(rehearse, &hud, [] { Scenes::Load(kInspectionLevel); });
+    start.EndEvents.Add(&rehearse, [&rehearse] { rehearse.SetActive(false); });
     EndLevelWhenConfirmed(level);
 }
 
