@@ -293,7 +293,9 @@ TEST_F(TrainingTimeTest, AStoppedTimeWinsACupOnlyWhenStrictlyFasterThanTheThirdR
 
 TEST_F(TrainingTimeTest, APenaltyShowsItsSecondsPlaysTheAnimationAndAddsTheTime) {
     Start(Tournament());
-    auto* animator = hud().timerText->Owner().GetTransform().Parent()->Owner().Add<Animator>();
+    // The HUD's timer panel carries the penalty's animation.
+    auto* animator = hud().timerText->Owner().GetTransform().Parent()->Owner().Get<Animator>();
+    ASSERT_NE(animator, nullptr);
     clock().time = 10;
     clock().TimePenalty(2);
     EXPECT_EQ(hud().penaltyText->text, "+2 Sec");
