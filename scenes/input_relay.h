@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/drillmoor.h"
+#include "platform/event.h"
 
 namespace drillmoor {
 

@@ -12,6 +12,9 @@
 #include "core/custom_path_follower.h"
 #include "core/game_manager.h"
 #include "core/ui_manager.h"
+#include "platform/animator.h"
+#include "platform/camera.h"
+#include "platform/clip_player.h"
 #include "tests/scenes/campaign_run.h"
 
 namespace drillmoor::testing {
