@@ -1,14 +1,13 @@
-#include <array>
-
 #include "scenes/campaign_levels.h"
 #include "scenes/enemy_levels.h"
 #include "scenes/shooting_levels.h"
+#include "scenes/stealth_levels.h"
 
 namespace drillmoor {
 
 namespace {
 
-constexpr std::array<SpecialLevel, 7> kLevels{{
+constexpr SpecialLevel kLevels[] = {
     {22, "Glass Range", "GlassRange", BuildGlassRange},
     {23, "Rifle Lane", "RifleLane", BuildRifleLane},
     {24, "Sniper Nest", "SniperNest", BuildSniperNest},
@@ -16,10 +15,11 @@ constexpr std::array<SpecialLevel, 7> kLevels{{
     {26, "Ambush", "Ambush", BuildAmbush},
     {27, "Shield Wall", "ShieldWall", BuildShieldWall},
     {28, "Convoy Drop", "ConvoyDrop", BuildConvoyDrop},
-}};
+    {37, "Cover Fight", "CoverFight", BuildCoverFight},
+};
 
 // The shooting levels as the tour plays them on from the levels before.
-constexpr std::array<TourLeg, 7> kTourLegs{{
+constexpr TourLeg kTourLegs[] = {
     {22,
      R"(# Level 22, the glass range: a pistol fired by taps through a window pane at three range targets in a line.
 # The first shot breaks the glass and takes the first target; each bullet spent turns its icon off.
@@ -232,7 +232,35 @@ wait 2
 expect scene 29
 expect key LevelNo 29
 )"},
-}};
+    {37,
+     R"(# Level 37, the cover fight: held presses lean the recruit out of each of three covers, and the releases
+# fire at the soldier peeking ahead; each fall sends him running to the next cover, whose side is saved.
+expect scene 37
+wait 0.5
+click tapToStartUi
+wait 1
+expect text tutorialText "Hold to peek out, release to fire"
+press 540 960
+wait 0.6
+release 540 960
+wait 3.5
+expect position coverSoldier 6 0.1 0 0.1
+expect key PlayerIsTakingLeftCover 1
+press 540 960
+wait 0.6
+release 540 960
+wait 3.5
+expect key PlayerIsTakingLeftCover 0
+press 540 960
+wait 0.6
+release 540 960
+wait 3
+expect shown endPanel
+click claimPlainButton
+wait 2
+expect scene 38
+)"},
+};
 
 }  // namespace
 
