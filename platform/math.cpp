@@ -21,6 +21,34 @@ Vector3 Vector3::MoveTowards(Vector3 from, Vector3 to, float maxStep) {
     return from + delta / dist * maxStep;
 }
 
+namespace {
+constexpr float kTinyLength = 1e-15f;
+}  // namespace
+
+float Vector3::AngleBetween(Vector3 a, Vector3 b) {
+    const float lengths = std::sqrt(a.LengthSquared() * b.LengthSquared());
+    if (lengths < kTinyLength) return 0;
+    return std::acos(Math::Clamp(Dot(a, b) / lengths, -1, 1)) * Math::kRadToDeg;
+}
+
+Vector3 Vector3::TurnTowards(Vector3 current, Vector3 target, float maxRadians) {
+    const float length = current.Length();
+    if (length < kTinyLength || target.Length() < kTinyLength) return current;
+    const Vector3 from = current / length;
+    const Vector3 to = target.Normalized();
+    const float angle = AngleBetween(from, to) * Math::kDegToRad;
+    if (angle <= maxRadians) return to * length;
+    Vector3 axis = Cross(from, to);
+    if (axis.LengthSquared() < kTinyLength) {
+        const Vector3 pick = std::abs(from.y) < 0.99f ? Up() : Right();
+        axis = pick - from * Dot(pick, from);
+    }
+    // Rodrigues' turn of `from` about the axis, which is at right angles to it.
+    const Vector3 side = Cross(axis.Normalized(), from);
+    const float turn = std::max(maxRadians, 0.f);
+    return (from * std::cos(turn) + side * std::sin(turn)) * length;
+}
+
 Quaternion Quaternion::AngleAxis(float deg, Vector3 axis) {
     Vector3 n = axis.Normalized();
     float half = deg * Math::kDegToRad * 0.5f;

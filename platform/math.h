@@ -63,6 +63,11 @@ struct Vector3 {
     static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
     // Moves from `from` towards `to` by at most `maxStep`, never past it.
     static Vector3 MoveTowards(Vector3 from, Vector3 to, float maxStep);
+    // The angle in degrees, 0 to 180, between two directions; 0 when either is the zero vector.
+    static float AngleBetween(Vector3 a, Vector3 b);
+    // `current` turned towards the direction of `target` by at most `maxRadians`, keeping its length; a turn
+    // of a half circle goes about the up axis (or the right axis for directions along it).
+    static Vector3 TurnTowards(Vector3 current, Vector3 target, float maxRadians);
 };
 
 struct Quaternion {
