@@ -16,6 +16,7 @@ constexpr SpecialLevel kLevels[] = {
     {27, "Shield Wall", "ShieldWall", BuildShieldWall},
     {28, "Convoy Drop", "ConvoyDrop", BuildConvoyDrop},
     {37, "Cover Fight", "CoverFight", BuildCoverFight},
+    {38, "Night Patrol", "NightPatrol", BuildNightPatrol},
 };
 
 // The shooting levels as the tour plays them on from the levels before.
@@ -259,6 +260,31 @@ expect shown endPanel
 click claimPlainButton
 wait 2
 expect scene 38
+)"},
+    {38,
+     R"(# Level 38, the night patrol: the recruit walks while the finger is down, past each guard while he looks away,
+# and stabs him on reaching him.
+expect scene 38
+click tapToStartUi
+wait 1
+expect text tutorialText "HOLD TO MOVE"
+# Up to the edge of the first guard's sight, then down while he looks this way.
+press 540 960
+wait 1.3
+release 540 960
+wait 3.6
+press 540 960
+wait 2.8
+# Past the first guard's point, he is stabbed; the recruit walks on while the second guard looks away.
+expect position stealthSoldier 0 0 12.3 0.1
+wait 3
+release 540 960
+expect position stealthSoldier 0 0 21.3 0.2
+wait 2.5
+expect shown endPanel
+click claimPlainButton
+wait 2
+expect scene 39
 )"},
 };
 
