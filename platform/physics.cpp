@@ -29,6 +29,16 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 centre, float radius,
     return impl_->OverlapSphere(centre, radius, layerMask);
 }
 
+int PhysicsWorld::OverlapSphere(Vector3 centre, float radius, std::vector<Collider*>& found,
+                                uint32_t layerMask) {
+    impl_->OverlapSphere(centre, radius, layerMask, found);
+    return static_cast<int>(found.size());
+}
+
+bool PhysicsWorld::CheckSphere(Vector3 centre, float radius, uint32_t layerMask) {
+    return impl_->CheckSphere(centre, radius, layerMask);
+}
+
 Vector3 PhysicsWorld::Gravity() const {
     return impl_->Gravity();
 }
@@ -66,6 +76,14 @@ std::vector<RayHit> RayAll(const engine::Ray& ray, float maxDistance, uint32_t l
 
 std::vector<Collider*> OverlapSphere(Vector3 centre, float radius, uint32_t layerMask) {
     return Runtime::Current().physics().OverlapSphere(centre, radius, layerMask);
+}
+
+int OverlapSphere(Vector3 centre, float radius, std::vector<Collider*>& found, uint32_t layerMask) {
+    return Runtime::Current().physics().OverlapSphere(centre, radius, found, layerMask);
+}
+
+bool CheckSphere(Vector3 centre, float radius, uint32_t layerMask) {
+    return Runtime::Current().physics().CheckSphere(centre, radius, layerMask);
 }
 
 Vector3 Gravity() {

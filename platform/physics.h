@@ -58,6 +58,11 @@ std::vector<RayHit> RayAll(const engine::Ray& ray, float maxDistance = kUnlimite
                            uint32_t layerMask = kAllLayers, bool includeTriggers = true);
 // Colliders (triggers too) that overlap the sphere, in the order their objects were created.
 std::vector<Collider*> OverlapSphere(Vector3 centre, float radius, uint32_t layerMask = kAllLayers);
+// The same into the caller's list (emptied first), which keeps its room between calls: a query run every
+// frame allocates nothing once the list has grown. Returns how many it found.
+int OverlapSphere(Vector3 centre, float radius, std::vector<Collider*>& found, uint32_t layerMask);
+// Whether any collider on those layers overlaps the sphere; stops at the first one.
+bool CheckSphere(Vector3 centre, float radius, uint32_t layerMask = kAllLayers);
 Vector3 Gravity();
 }  // namespace Physics
 
@@ -79,6 +84,8 @@ class PhysicsWorld {
     std::vector<RayHit> RayAll(const engine::Ray& ray, float maxDistance, uint32_t layerMask,
                                bool includeTriggers);
     std::vector<Collider*> OverlapSphere(Vector3 centre, float radius, uint32_t layerMask);
+    int OverlapSphere(Vector3 centre, float radius, std::vector<Collider*>& found, uint32_t layerMask);
+    bool CheckSphere(Vector3 centre, float radius, uint32_t layerMask);
     Vector3 Gravity() const;
 
   private:

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -146,39 +145,67 @@ std::vector<RayHit> BulletWorld::CastRay(const engine::Ray& ray, float maxDistan
     return hits;
 }
 
+namespace {
+// Collects the colliders a probe sphere touches into a list the caller owns; with `firstOnly` it asks for no
+// more pairs once one is found.
+struct SphereCollector : btCollisionWorld::ContactResultCallback {
+    SphereCollector(const BulletWorld& w, const btCollisionObject& p, uint32_t m, std::vector<Collider*>& out,
+                    bool first)
+        : world(w), probe(p), mask(m), found(out), firstOnly(first) {}
+    bool needsCollision(btBroadphaseProxy*) const override { return !(firstOnly && !found.empty()); }
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int index0,
+                             const btCollisionObjectWrapper* wrap1, int, int index1) override {
+        if (point.getDistance() > 0) return 0;
+        const bool probeFirst = wrap0->getCollisionObject() == &probe;
+        const ColliderSlot* slot =
+            world.SlotAt(*(probeFirst ? wrap1 : wrap0)->getCollisionObject(), probeFirst ? index1 : index0);
+        if (slot && Accepts(*slot->collider, mask, true)) found.push_back(slot->collider);
+        return 0;
+    }
+    const BulletWorld& world;
+    const btCollisionObject& probe;
+    uint32_t mask;
+    std::vector<Collider*>& found;
+    bool firstOnly;
+};
+
+bool CreatedBefore(const Collider* x, const Collider* y) {
+    return x->Owner().Id() != y->Owner().Id() ? x->Owner().Id() < y->Owner().Id() : x->Id() < y->Id();
+}
+}  // namespace
+
 std::vector<Collider*> BulletWorld::OverlapSphere(Vector3 centre, float radius, uint32_t layerMask) {
+    std::vector<Collider*> found;
+    OverlapSphere(centre, radius, layerMask, found);
+    return found;
+}
+
+void BulletWorld::OverlapSphere(Vector3 centre, float radius, uint32_t layerMask,
+                                std::vector<Collider*>& found) {
+    RefreshIfStale();
+    found.clear();
+    btSphereShape sphere(std::max(radius, 0.f));
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(centre)));
+    SphereCollector collector(*this, probe, layerMask, found, false);
+    world_->contactTest(&probe, collector);
+    // A shape may touch in several points: once each, in creation order.
+    std::sort(found.begin(), found.end(), CreatedBefore);
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+}
+
+bool BulletWorld::CheckSphere(Vector3 centre, float radius, uint32_t layerMask) {
     RefreshIfStale();
     btSphereShape sphere(std::max(radius, 0.f));
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(centre)));
-
-    struct Collector : btCollisionWorld::ContactResultCallback {
-        Collector(const BulletWorld& w, const btCollisionObject& p, uint32_t m)
-            : world(w), probe(p), mask(m) {}
-        bool needsCollision(btBroadphaseProxy*) const override { return true; }
-        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int,
-                                 int index0, const btCollisionObjectWrapper* wrap1, int,
-                                 int index1) override {
-            if (point.getDistance() > 0) return 0;
-            const bool probeFirst = wrap0->getCollisionObject() == &probe;
-            const ColliderSlot* slot = world.SlotAt(*(probeFirst ? wrap1 : wrap0)->getCollisionObject(),
-                                                    probeFirst ? index1 : index0);
-            if (slot && Accepts(*slot->collider, mask, true)) found.insert(slot->collider);
-            return 0;
-        }
-        const BulletWorld& world;
-        const btCollisionObject& probe;
-        uint32_t mask;
-        std::set<Collider*> found;
-    } collector(*this, probe, layerMask);
+    // Room for the one collider that answers, kept by the world so a check allocates nothing once warm.
+    checkFound_.clear();
+    SphereCollector collector(*this, probe, layerMask, checkFound_, true);
     world_->contactTest(&probe, collector);
-
-    std::vector<Collider*> out(collector.found.begin(), collector.found.end());
-    std::sort(out.begin(), out.end(), [](const Collider* x, const Collider* y) {
-        return x->Owner().Id() != y->Owner().Id() ? x->Owner().Id() < y->Owner().Id() : x->Id() < y->Id();
-    });
-    return out;
+    return !checkFound_.empty();
 }
 
 }  // namespace engine::detail

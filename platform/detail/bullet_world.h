@@ -62,6 +62,9 @@ class BulletWorld {
     std::vector<RayHit> CastRay(const engine::Ray& ray, float maxDistance, uint32_t layerMask,
                                 bool includeTriggers, bool all);
     std::vector<Collider*> OverlapSphere(Vector3 centre, float radius, uint32_t layerMask);
+    // Into `found` (emptied first; its room is kept).
+    void OverlapSphere(Vector3 centre, float radius, uint32_t layerMask, std::vector<Collider*>& found);
+    bool CheckSphere(Vector3 centre, float radius, uint32_t layerMask);
     Vector3 Gravity() const { return FromBt(world_->getGravity()); }
 
     // The collider behind a hit on a collision object (`childIndex` names the part of a body's compound), or
@@ -111,6 +114,7 @@ class BulletWorld {
     int addedSinceOptimized_ = 0;  // collision objects put into the broadphase since its trees were rebuilt
 
     std::map<PairKey, ContactRecord> contacts_;
+    std::vector<Collider*> checkFound_;  // CheckSphere's answer, kept for its room
 };
 
 }  // namespace engine::detail

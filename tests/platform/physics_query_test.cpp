@@ -293,6 +293,34 @@ TEST_F(PhysicsQueryTest, OverlapSphereListsCollidersInCreationOrder) {
     EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c", "d", "e"}));
 }
 
+TEST_F(PhysicsQueryTest, OverlapSphereIntoAListEmptiesItKeepsItsRoomAndAgreesWithTheListItMakes) {
+    StartScene([&] {
+        MakeCollider<BoxCollider>("a", {1, 0, 0});
+        MakeCollider<SphereCollider>("b", {-1, 0, 0});
+        MakeCollider<BoxCollider>("masked", {0, 1, 0}, 3);
+        MakeCollider<BoxCollider>("far", {9, 0, 0});
+    });
+    std::vector<Collider*> found{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    const Collider* const* room = found.data();
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 1.2f, found, ~Layers::Bit(3)), 2);
+    EXPECT_EQ(found, Physics::OverlapSphere({0, 0, 0}, 1.2f, ~Layers::Bit(3)));
+    EXPECT_EQ(Physics::OverlapSphere({20, 0, 0}, 1.2f, found, Physics::kAllLayers), 0);
+    EXPECT_TRUE(found.empty());
+    EXPECT_EQ(Physics::OverlapSphere({9, 0, 0}, 1.2f, found, Physics::kAllLayers), 1);
+    EXPECT_EQ(found.data(), room);
+}
+
+TEST_F(PhysicsQueryTest, CheckSphereAnswersWhetherAnythingOnTheLayersIsThere) {
+    StartScene([&] {
+        MakeCollider<BoxCollider>("masked", {0, 1, 0}, 3);
+        MakeCollider<BoxCollider>("a", {4, 0, 0});
+    });
+    EXPECT_TRUE(Physics::CheckSphere({0, 0, 0}, 1.2f));
+    EXPECT_FALSE(Physics::CheckSphere({0, 0, 0}, 1.2f, ~Layers::Bit(3)));
+    EXPECT_TRUE(Physics::CheckSphere({3, 0, 0}, 1, ~Layers::Bit(3)));
+    EXPECT_FALSE(Physics::CheckSphere({10, 0, 0}, 1));
+}
+
 TEST_F(PhysicsQueryTest, CollidersOfALoadedSceneGoAndPersistentOnesStay) {
     BuildList builds;
     builds.AddScene("first", [] {
