@@ -156,6 +156,15 @@ void UIManager::TurnOnWeaponPanel() {
     });
 }
 
+void UIManager::TurnOnWeaponPanel(const WeaponChoiceOffer& choice) {
+    TurnOnWeaponPanel();
+    if (!choice.HaveRvVideos()) return;
+    const int option = choice.ChooseOption();
+    if (option != 1 && option != 2) return;
+    if (weaponPanelRvImageOption1) weaponPanelRvImageOption1->Owner().SetActive(option == 1);
+    if (weaponPanelRvImageOption2) weaponPanelRvImageOption2->Owner().SetActive(option == 2);
+}
+
 void UIManager::TurnOffWeaponPanel() {
     Tween::Scale(weaponPanel->GetTransform(), 0, 0.15f).SetEase(Ease::Linear);
 }

@@ -12,6 +12,7 @@
 #include "core/medal_award.h"
 #include "core/promotion_road_map.h"
 #include "core/rank_bar.h"
+#include "core/weapon_choice_offer.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/event.h"
@@ -431,6 +432,8 @@ class UIManager : public Behaviour {
     // --- Panels of the mini-games and the weapon choice
     void TurnOffWirePanelAndOnCodePanel();
     void TurnOnWeaponPanel();
+    // The same, with the badge on the option that the choice keeps behind a video.
+    void TurnOnWeaponPanel(const WeaponChoiceOffer& choice);
     void TurnOffWeaponPanel();
     void EnableIntroScreenDelay(float delay);
     void EnableIntroScreen();

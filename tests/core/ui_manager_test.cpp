@@ -208,6 +208,33 @@ TEST_F(UIManagerTest, TheWeaponPanelScalesInShownAndOutStillShown) {
     EXPECT_TRUE(ui().weaponPanel->IsActiveSelf());
 }
 
+struct ChoiceOffer : WeaponChoiceOffer {
+    bool video;
+    int option;
+    ChoiceOffer(bool v, int o) : video(v), option(o) {}
+    bool HaveRvVideos() const override { return video; }
+    int ChooseOption() const override { return option; }
+};
+
+TEST_F(UIManagerTest, TheWeaponPanelOfAChoiceBadgesTheOptionBehindTheVideo) {
+    struct Case {
+        bool video;
+        int option;
+        bool badge1, badge2;  // both start shown
+    };
+    for (const Case& c : {Case{true, 1, true, false}, Case{true, 2, false, true}, Case{true, 0, true, true},
+                          Case{false, 2, true, true}}) {
+        SCOPED_TRACE(c.video * 10 + c.option);
+        ui().weaponPanelRvImageOption1->Owner().SetActive(true);
+        ui().weaponPanelRvImageOption2->Owner().SetActive(true);
+        ui().TurnOnWeaponPanel(ChoiceOffer(c.video, c.option));
+        StepSeconds(0.2);
+        EXPECT_FLOAT_EQ(ScaleOf(ui().weaponPanel), 1);
+        EXPECT_EQ(ui().weaponPanelRvImageOption1->Owner().IsActiveSelf(), c.badge1);
+        EXPECT_EQ(ui().weaponPanelRvImageOption2->Owner().IsActiveSelf(), c.badge2);
+    }
+}
+
 TEST_F(UIManagerTest, TheIntroScreenAndTheFilePopUpComeAfterTheirDelays) {
     ui().EnableIntroScreenDelay(0.2f);
     ui().TurnOnFilePopUp(1);
