@@ -6,6 +6,7 @@
 #include "scenes/range_kit.h"
 #include "scenes/scene_resources.h"
 #include "scenes/side_scenes.h"
+#include "scenes/strike_kit.h"
 #include "scenes/tournament_scenes.h"
 #include "scenes/training_ground_scene.h"
 
@@ -16,6 +17,7 @@ engine::BuildList MakeBuildList() {
     AddSceneResources(builds);
     AddShootingResources(builds);
     AddEnemyResources(builds);
+    AddStrikeResources(builds);
     builds.AddScene("Boot", BuildBoot);
     AddCampaign(builds);
     AddSideScenes(builds);

@@ -22,6 +22,8 @@ void GrenadeDrill(const LevelFrame& level) {
     Animator& instructor = Character("rangeInstructor", {-3, 0, 6}, resource::kInstructorAnimator);
     auto* events = instructor.Owner().Add<AnimationEvents>();
     events->grenade = Prop("grenade", {-2.8f, 1.2f, 6}).Add<PlayerGrandeProjection>();
+    // Only shown: a thrower left on would take the player's taps and end the range after its throw.
+    events->grenade->SetEnabled(false);
     events->grenadeIndexFingerPin = &Prop("grenadeIndexFingerPin", {-2.8f, 1.25f, 6}, &instructor.Owner());
     for (int i = 0; i < 3; ++i)
         events->characterAnim.push_back(&Character("squadRecruit" + std::to_string(i),

@@ -1,6 +1,7 @@
 #include "scenes/campaign_levels.h"
 #include "scenes/enemy_levels.h"
 #include "scenes/shooting_levels.h"
+#include "scenes/strike_levels.h"
 #include "scenes/stealth_levels.h"
 
 namespace drillmoor {
@@ -15,6 +16,12 @@ constexpr SpecialLevel kLevels[] = {
     {26, "Ambush", "Ambush", BuildAmbush},
     {27, "Shield Wall", "ShieldWall", BuildShieldWall},
     {28, "Convoy Drop", "ConvoyDrop", BuildConvoyDrop},
+    {31, "Convoy", "Convoy", BuildConvoy},
+    {32, "Gunship", "Gunship", BuildGunship},
+    {33, "Target Range", "TargetRange", BuildTargetRange},
+    {34, "Grenade Yard", "GrenadeYard", BuildGrenadeYard},
+    {35, "Air Strike", "AirStrike", BuildAirStrike},
+    {36, "Weapon Choice", "WeaponChoice", BuildWeaponChoice},
     {37, "Cover Fight", "CoverFight", BuildCoverFight},
     {38, "Night Patrol", "NightPatrol", BuildNightPatrol},
 };
@@ -232,6 +239,164 @@ click claimPlainButton
 wait 2
 expect scene 29
 expect key LevelNo 29
+)"},
+    {31,
+     R"(# Level 31, the convoy: an M16 held down the column of a barrel, a van, a rusted car, a jeep and a tank.
+expect scene 31
+expect text dayText "Convoy 31"
+click tapToStartUi
+wait 2.5
+expect text tutorialText "Hold fire down the column"
+expect position jeep 0 1.6 22
+press 540 960
+wait 0.45
+expect text tutorialText "The van opens: a soldier inside!"
+wait 0.7
+expect position vanSoldier 1.5 0 10
+expect shown tankHealthBar
+wait 1.2
+release 540 960
+expect hidden tankHealthBar
+wait 2.5
+expect shown endPanel
+click claimPlainButton
+wait 2
+)"},
+    {32,
+     R"(# Level 32, the gunship: it comes round the hill into the crosshair; one rifle shot breaks it up.
+expect scene 32
+click tapToStartUi
+wait 0.5
+expect text tutorialText "Gunship inbound: shoot it down"
+expect position gunship 25 8 30
+wait 3.7
+expect position gunship 0 8 30
+tap 540 960
+wait 0.5
+expect text tutorialText "Gunship down!"
+expect hidden bulletFull0
+expect shown bulletFull1
+wait 2
+expect shown endPanel
+click claimPlainButton
+wait 2
+)"},
+    {33,
+     R"(# Level 33, the target range: the lane on the clock, two buoys' penalties, then the flamethrower.
+expect scene 33
+click tapToStartUi
+wait 0.5
+expect text tutorialText "Clear the lane before the clock runs out"
+tap 540 960
+wait 0.5
+tap 540 960
+wait 0.5
+tap 540 960
+wait 0.5
+tap 540 960
+wait 0.5
+tap 540 960
+wait 0.7
+expect text penaltyText "+2 Sec"
+wait 2.5
+expect text tutorialText "Flamethrower: burn the straw dummies"
+press 540 960
+wait 4
+release 540 960
+wait 3
+expect shown endPanel
+click claimPlainButton
+wait 2
+)"},
+    {34,
+     R"(# Level 34, the grenade yard: the arc and the marker, three grenades with the reload between them.
+expect scene 34
+click tapToStartUi
+wait 0.5
+expect shown grenadeTutorial
+press 540 960
+wait 0.5
+expect position landingMarker 0 0.05 10.4 0.05
+release 540 960
+expect hidden grenadeTutorial
+wait 0.4
+expect hidden nadeImage0
+expect shown nadeImage1
+expect text relodeText "1.8"
+wait 2
+expect hidden relodeText
+# The second and the third: the soldiers down there are already dead and the truck already broken.
+press 540 960
+wait 0.5
+release 540 960
+wait 0.4
+expect hidden nadeImage1
+wait 2.1
+press 540 960
+wait 0.5
+release 540 960
+wait 0.4
+expect hidden nadeImage2
+expect text tutorialText "Out of grenades"
+wait 5.2
+expect shown endPanel
+click claimPlainButton
+wait 2
+)"},
+    {35,
+     R"(# Level 35, the air strike: the briefing, the map, three bombs and the flight on to 1300.
+expect scene 35
+click tapToStartUi
+wait 0.5
+expect shown strikeBriefing
+wait 3.5
+expect text tutorialText "TAP TO DROP"
+expect shown tutorialHand
+tap 540 960
+wait 0.2
+expect hidden tutorialHand
+tap 500 1000
+wait 0.3
+tap 580 900
+wait 0.3
+tap 540 1100
+wait 5
+expect hidden endPanel
+wait 3.5
+expect shown endPanel
+click claimPlainButton
+wait 2
+)"},
+    {36,
+     R"(# Level 36, the weapon choice: the pistol, the heavy armour for a video (watched), the M16 and the fight.
+expect scene 36
+video watched
+click tapToStartUi
+wait 0.5
+expect text tutorialText "Pick your kit"
+expect hidden weaponPanelRvImageOption2
+click choiceOption1
+wait 0.3
+expect position pistolOnBelt 0.3 1 0.3
+click weponSelectionNextButton
+wait 0.7
+expect shown weaponPanelRvImageOption2
+click choiceOption2
+wait 0.3
+expect hidden weponSelectionNextButton
+wait 0.5
+click choiceOption2
+wait 0.3
+click weponSelectionNextButton
+wait 0.7
+expect text tutorialText "Stop the jeep!"
+press 540 960
+wait 1.5
+release 540 960
+wait 2.5
+expect shown endPanel
+click claimPlainButton
+wait 2
 )"},
     {37,
      R"(# Level 37, the cover fight: held presses lean the recruit out of each of three covers, and the releases

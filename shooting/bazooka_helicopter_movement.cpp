@@ -1,6 +1,10 @@
 #include "shooting/bazooka_helicopter_movement.h"
 
 #include "core/ui_manager.h"
+#include "platform/collider.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/tween.h"
 #include "shooting/npc_enemy.h"
 
 namespace drillmoor {

@@ -5,6 +5,12 @@
 #include <vector>
 
 #include "core/drillmoor.h"
+#include "platform/animator.h"
+#include "platform/audio.h"
+#include "platform/particle_system.h"
+#include "platform/renderer.h"
+#include "platform/rigidbody.h"
+#include "platform/scenes.h"
 #include "shooting/i_on_get_shot.h"
 
 namespace drillmoor {

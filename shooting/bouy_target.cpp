@@ -1,6 +1,7 @@
 #include "shooting/bouy_target.h"
 
 #include "core/training_time.h"
+#include "platform/time.h"
 
 namespace drillmoor {
 

@@ -2,6 +2,7 @@
 // The buoys of a timed level: each one still standing when the level asks costs a time penalty.
 
 #include "core/drillmoor.h"
+#include "platform/routine.h"
 
 namespace drillmoor {
 

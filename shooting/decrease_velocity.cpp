@@ -3,6 +3,13 @@
 #include <algorithm>
 
 #include "core/ui_manager.h"
+#include "platform/animator.h"
+#include "platform/camera_rig.h"
+#include "platform/haptics.h"
+#include "platform/particle_system.h"
+#include "platform/physics.h"
+#include "platform/renderer.h"
+#include "platform/tween.h"
 #include "shooting/npc_enemy.h"
 #include "shooting/player_grande_projection.h"
 #include "shooting/vehicle.h"

@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "core/drillmoor.h"
+#include "platform/audio.h"
+#include "platform/collider.h"
+#include "platform/rigidbody.h"
+#include "platform/scenes.h"
 
 namespace drillmoor {
 

@@ -1,4 +1,6 @@
 #include "shooting/flamable.h"
+#include "platform/collider.h"
+#include "platform/tween.h"
 
 namespace drillmoor {
 

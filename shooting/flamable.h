@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "core/drillmoor.h"
+#include "platform/animator.h"
+#include "platform/particle_system.h"
+#include "platform/renderer.h"
 #include "shooting/i_flamable.h"
 
 namespace drillmoor {

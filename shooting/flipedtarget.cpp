@@ -1,6 +1,8 @@
 #include "shooting/flipedtarget.h"
 
 #include "core/ui_manager.h"
+#include "platform/collider.h"
+#include "platform/random.h"
 
 namespace drillmoor {
 

@@ -4,6 +4,10 @@
 // unless the scene overrides that.
 
 #include "core/drillmoor.h"
+#include "platform/animator.h"
+#include "platform/event.h"
+#include "platform/routine.h"
+#include "platform/tween.h"
 #include "shooting/i_on_get_shot.h"
 
 namespace drillmoor {

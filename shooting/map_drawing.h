@@ -8,6 +8,10 @@
 
 #include "core/delay_event.h"
 #include "core/drillmoor.h"
+#include "platform/audio.h"
+#include "platform/bezier_path.h"
+#include "platform/collider.h"
+#include "platform/scenes.h"
 
 namespace drillmoor {
 

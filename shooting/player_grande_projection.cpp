@@ -5,6 +5,11 @@
 
 #include "core/input_manager.h"
 #include "core/ui_manager.h"
+#include "platform/log.h"
+#include "platform/physics.h"
+#include "platform/rigidbody.h"
+#include "platform/text_format.h"
+#include "platform/time.h"
 #include "shooting/decrease_velocity.h"
 
 namespace drillmoor {

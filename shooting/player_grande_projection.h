@@ -6,6 +6,15 @@
 #include <vector>
 
 #include "core/drillmoor.h"
+#include "platform/animator.h"
+#include "platform/audio.h"
+#include "platform/camera_rig.h"
+#include "platform/event.h"
+#include "platform/line_renderer.h"
+#include "platform/particle_system.h"
+#include "platform/scenes.h"
+#include "platform/tween.h"
+#include "platform/ui/image.h"
 
 namespace drillmoor {
 

@@ -1,4 +1,5 @@
 #include "shooting/spawn_and_move_objects.h"
+#include "platform/tween.h"
 
 namespace drillmoor {
 

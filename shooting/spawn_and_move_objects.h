@@ -3,6 +3,8 @@
 // fades, then comes again after a rest, endlessly. One per scene.
 
 #include "core/drillmoor.h"
+#include "platform/audio.h"
+#include "platform/event.h"
 
 namespace drillmoor {
 

@@ -1,4 +1,5 @@
 #include "shooting/van.h"
+#include "platform/tween.h"
 
 namespace drillmoor {
 

@@ -2,6 +2,7 @@
 // A van that opens on an enemy: its sound after a delay, and the soldier inside shown and turned out.
 
 #include "core/drillmoor.h"
+#include "platform/audio.h"
 
 namespace drillmoor {
 

@@ -2,6 +2,13 @@
 
 #include "core/game_manager.h"
 #include "core/ui_manager.h"
+#include "platform/animator.h"
+#include "platform/collider.h"
+#include "platform/layers.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/time.h"
+#include "platform/tween.h"
 #include "shooting/flipedtarget.h"
 
 namespace drillmoor {

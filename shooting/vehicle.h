@@ -7,6 +7,14 @@
 
 #include "core/custom_path_follower.h"
 #include "core/drillmoor.h"
+#include "platform/audio.h"
+#include "platform/event.h"
+#include "platform/particle_system.h"
+#include "platform/renderer.h"
+#include "platform/rigidbody.h"
+#include "platform/routine.h"
+#include "platform/scenes.h"
+#include "platform/ui/image.h"
 #include "shooting/i_on_get_shot.h"
 
 namespace drillmoor {

@@ -3,6 +3,14 @@
 #include "core/time_manager.h"
 #include "core/training_time.h"
 #include "core/ui_manager.h"
+#include "platform/animator.h"
+#include "platform/log.h"
+#include "platform/sdk.h"
+#include "platform/settings.h"
+#include "platform/text_format.h"
+#include "platform/time.h"
+#include "platform/tween.h"
+#include "platform/ui/ui_event_system.h"
 #include "shooting/vehicle.h"
 
 namespace drillmoor {

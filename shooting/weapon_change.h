@@ -10,6 +10,8 @@
 #include "core/delay_event.h"
 #include "core/drillmoor.h"
 #include "core/weapon_choice_offer.h"
+#include "platform/event.h"
+#include "platform/ui/image.h"
 
 namespace drillmoor {
 

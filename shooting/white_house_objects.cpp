@@ -1,4 +1,5 @@
 #include "shooting/white_house_objects.h"
+#include "platform/renderer.h"
 
 namespace drillmoor {
 

@@ -3,6 +3,9 @@
 // with its sound.
 
 #include "core/drillmoor.h"
+#include "platform/audio.h"
+#include "platform/particle_system.h"
+#include "platform/scenes.h"
 #include "shooting/i_on_get_shot.h"
 
 namespace drillmoor {

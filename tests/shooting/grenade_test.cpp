@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/input_manager.h"
+#include "platform/layers.h"
 #include "shooting/decrease_velocity.h"
 #include "shooting/npc_enemy.h"
 #include "shooting/player_grande_projection.h"

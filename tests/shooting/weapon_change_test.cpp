@@ -7,6 +7,7 @@
 
 #include "core/training_time.h"
 #include "platform/recording_sdk.h"
+#include "platform/settings.h"
 #include "shooting/vehicle.h"
 #include "tests/shooting/named_objects.h"
 #include "tests/support/hud_fixture.h"
