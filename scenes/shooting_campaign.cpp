@@ -1,8 +1,8 @@
 #include "scenes/campaign_levels.h"
 #include "scenes/enemy_levels.h"
 #include "scenes/shooting_levels.h"
-#include "scenes/strike_levels.h"
 #include "scenes/stealth_levels.h"
+#include "scenes/strike_levels.h"
 
 namespace drillmoor {
 
