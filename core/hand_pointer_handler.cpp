@@ -1,5 +1,6 @@
 #include "core/hand_pointer_handler.h"
 
+#include "core/pointer_hit.h"
 #include "core/scene_objects.h"
 #include "core/screenspace_pointer_handler.h"
 #include "platform/camera.h"
@@ -16,6 +17,10 @@ bool TouchIsOnUi() {
     return screen && screen->onScrnSpcClick;
 }
 
+uint32_t HoverMask() {
+    return Layers::Mask({HandPointerHandler::kHoverLayer});
+}
+
 }  // namespace
 
 void HandPointerHandler::WorldHandPointerUpdate() {
@@ -27,7 +32,7 @@ void HandPointerHandler::WorldHandPointerUpdate() {
     if (Input::MousePressed())
         Press(pointer);
     else if (Input::MouseHeld() && pointer != initPosition)
-        Drag(pointer);
+        Drag();
     else if (Input::MouseReleased())
         Show(demoObj2, false);
 }
@@ -35,7 +40,7 @@ void HandPointerHandler::WorldHandPointerUpdate() {
 void HandPointerHandler::Press(Vector2 pointer) {
     initPosition = pointer;
     Show(pointerObj, false);
-    const std::optional<RayHit> hit = HoverHit(pointer);
+    const std::optional<RayHit> hit = PointerHit(HoverMask());
     if (!hit || !pointerObj) return;
     Transform& hand = pointerObj->GetTransform();
     hand.SetPosition(hit->point);
@@ -45,20 +50,13 @@ void HandPointerHandler::Press(Vector2 pointer) {
     Show(touchIndUIWaves, true);
 }
 
-void HandPointerHandler::Drag(Vector2 pointer) {
+void HandPointerHandler::Drag() {
     Show(demoObj3, false);
     Show(touchIndUIWaves, false);
-    const std::optional<RayHit> hit = HoverHit(pointer);
+    const std::optional<RayHit> hit = PointerHit(HoverMask());
     if (!hit) return;
     if (pointerObj) pointerObj->GetTransform().SetPosition(hit->point);
     Show(demoObj2, true);
-}
-
-std::optional<RayHit> HandPointerHandler::HoverHit(Vector2 pointer) {
-    const Camera* camera = Camera::Main();
-    if (!camera) return std::nullopt;
-    return Physics::Ray(camera->RayThroughScreenPoint(pointer), Physics::kUnlimited,
-                        Layers::Mask({kHoverLayer}));
 }
 
 }  // namespace drillmoor

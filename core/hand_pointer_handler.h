@@ -3,7 +3,6 @@
 // into that surface, which follows the finger as it drags. The screen-space pointer runs it every frame and
 // it stands down while the touch is on the user interface.
 
-#include <optional>
 #include <string_view>
 
 #include "core/drillmoor.h"
@@ -25,9 +24,7 @@ class HandPointerHandler : public Behaviour {
 
   private:
     void Press(Vector2 pointer);
-    void Drag(Vector2 pointer);
-    // The hover surface under the screen point, seen from the main camera.
-    static std::optional<RayHit> HoverHit(Vector2 pointer);
+    void Drag();
 };
 
 }  // namespace drillmoor

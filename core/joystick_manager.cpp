@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/input_manager.h"
+#include "core/pointer_hit.h"
 #include "platform/camera.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -19,14 +20,6 @@ bool Paused() {
 
 Vector2 Flat(Vector3 v) {
     return {v.x, v.y};
-}
-
-// What lies under the pointer on the drag layer, seen from the main camera.
-std::optional<RayHit> UnderPointer() {
-    const Camera* camera = Camera::Main();
-    if (!camera) return std::nullopt;
-    return Physics::Ray(camera->RayThroughScreenPoint(Input::MousePosition()), Physics::kUnlimited,
-                        JoystickManager::kDragLayerMask);
 }
 
 }  // namespace
@@ -67,7 +60,7 @@ void JoystickManager::AssignValues(GameObject& obj) {
 
 void JoystickManager::Tap(Vector2) {
     if (Paused()) return;
-    const std::optional<RayHit> hit = UnderPointer();
+    const std::optional<RayHit> hit = PointerHit(kDragLayerMask);
     if (!hit) return;
     touchStart = Flat(hit->point);
     if (brush)
@@ -78,7 +71,7 @@ void JoystickManager::Tap(Vector2) {
 
 void JoystickManager::Hold(Vector2) {
     if (Paused()) return;
-    const std::optional<RayHit> hit = UnderPointer();
+    const std::optional<RayHit> hit = PointerHit(kDragLayerMask);
     if (!hit || !hit->collider) return;
     // Whatever draggable the finger is on is the one that moves, from the start points of the last tap.
     brush = &hit->collider->Owner();

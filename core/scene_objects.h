@@ -19,6 +19,18 @@ inline void ShowAll(const std::vector<Ref<GameObject>>& objects, bool shown) {
     for (const Ref<GameObject>& object : objects) Show(object, shown);
 }
 
+// Whether `index` names an element of `list`.
+template <class List>
+bool InRange(const List& list, int index) {
+    return index >= 0 && static_cast<size_t>(index) < list.size();
+}
+
+// The one option of a list on show: element `index` shown, every other hidden. An index outside the list
+// hides them all.
+inline void ShowOnly(const std::vector<Ref<GameObject>>& objects, int index) {
+    for (size_t i = 0; i < objects.size(); ++i) Show(objects[i], static_cast<int>(i) == index);
+}
+
 inline void ShowText(const Ref<Text>& label, const std::string& value) {
     if (label) label->text = value;
 }

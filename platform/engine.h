@@ -43,6 +43,7 @@
 #include "platform/scenes.h"
 #include "platform/sdk.h"
 #include "platform/settings.h"
+#include "platform/sprite_renderer.h"
 #include "platform/text_format.h"
 #include "platform/texture.h"
 #include "platform/time.h"

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/script_text.h"
+#include "platform/sprite_renderer.h"
 #include "platform/text_format.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
@@ -23,10 +24,14 @@ constexpr size_t kListedCandidates = 8;
 using ScriptText::Quote;
 using ScriptText::Word;
 
-// The picture or text an object shows: a graphic on the object itself that is active and enabled.
-const Graphic* ShownGraphic(const GameObject* object) {
-    const Graphic* graphic = object ? object->Get<Graphic>() : nullptr;
-    return graphic && graphic->IsActiveAndEnabled() ? graphic : nullptr;
+// Whether an object shows a picture or text of its own: a UI graphic or a renderer of the 3D scene on the
+// object itself, active and enabled (a sprite renderer with a sprite).
+bool ShowsSomething(const GameObject* object) {
+    if (!object) return false;
+    if (const Graphic* graphic = object->Get<Graphic>(); graphic && graphic->IsActiveAndEnabled()) return true;
+    if (const auto* sprite = object->Get<SpriteRenderer>()) return !sprite->ShownSprite().empty();
+    const Renderer* renderer = object->Get<Renderer>();
+    return renderer && renderer->IsActiveAndEnabled();
 }
 
 std::string PointText(Vector2 p) {
@@ -337,7 +342,7 @@ std::string ScriptPlayer::ExpectShown(const ScriptCommand& c) const {
     const Found found = FindOne(c.key);
     const std::string expected = "expected " + Word(c.key) + " shown";
     if (!found.object) return expected + ", saw " + found.problem;
-    if (!ShownGraphic(found.object)) return expected + ", saw it with no picture or text on show";
+    if (!ShowsSomething(found.object)) return expected + ", saw it with no picture or text on show";
     if (!c.atPoint) return {};
     UiRect* rect = found.object->Get<UiRect>();
     const std::string at = expected + " at " + PointText(c.point);
@@ -351,7 +356,7 @@ std::string ScriptPlayer::ExpectHidden(const ScriptCommand& c) const {
     const Found found = FindOne(c.key);
     const std::string expected = "expected " + Word(c.key) + " hidden, saw ";
     if (!found.object) return found.count == 0 ? std::string() : expected + found.problem;
-    if (!ShownGraphic(found.object)) return {};
+    if (!ShowsSomething(found.object)) return {};
     return expected + "it shown";
 }
 

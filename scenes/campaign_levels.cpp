@@ -12,6 +12,7 @@
 #include "scenes/level_frame.h"
 #include "scenes/overlay_kernels.h"
 #include "scenes/scene_resources.h"
+#include "scenes/soldier_look.h"
 #include "scenes/ui_builder.h"
 #include "scenes/world_builder.h"
 
@@ -54,6 +55,7 @@ std::vector<DelayEvent> TimedStage(UIManager& hud, const std::string& prompt) {
 void ClosingShot(const LevelFrame& level, LevelManager& stages) {
     stages.havePlayer = true;
     stages.playerAnimator = &Character("playerAnimator", {0, 0, 0}, resource::kRecruitAnimator);
+    DressedSoldier(*stages.playerAnimator);
     stages.objectToMove = &Shown("objectToMove", {1.2f, 0.9f, 1}, {"RifleBody", "RifleStock"}).Owner();
     stages.endCamera = &Hidden(CameraAt("endCamera", {0, 1.7f, 3}, {0, 1.3f, 0}));
     stages.parentObject = &Prop("parentObject", {0.5f, 1.3f, 1.6f});

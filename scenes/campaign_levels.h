@@ -37,6 +37,8 @@ struct TourLeg {
 // demo level has a tour leg.
 std::span<const SpecialLevel> CoreLevels();
 std::span<const TourLeg> CoreTourLegs();
+std::span<const SpecialLevel> ProgressionLevels();
+std::span<const TourLeg> ProgressionTourLegs();
 std::span<const SpecialLevel> ShootingLevels();
 std::span<const TourLeg> ShootingTourLegs();
 std::span<const SpecialLevel> ProgressionLevels();

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "core/input_manager.h"
+#include "core/level_progression.h"
+#include "scenes/customization_panel_hud.h"
 #include "scenes/level_hud.h"
 #include "scenes/rank_hud.h"
 #include "scenes/scene_resources.h"
@@ -50,7 +53,9 @@ StartingSequeance& TapToStart(UIManager& hud) {
 
 // The later layers' parts of the HUD.
 HudParts LevelHudParts() {
-    return {.rankBar = AddRankBar, .rankPanels = BuildRankPanels};
+    return {.rankBar = AddRankBar,
+            .rankPanels = BuildRankPanels,
+            .characterCustomizationPanel = BuildCustomizationPanel};
 }
 
 }  // namespace

@@ -194,6 +194,8 @@ UIManager& BuildLevelHud(int progressSteps, const HudParts& parts) {
     Tutorial(h);
     GunHud(h);
     SelectionStage(h);
+    if (parts.characterCustomizationPanel)
+        hud->characterCustomizationPanel = &parts.characterCustomizationPanel(h);
     WeaponChoice(h);
     MiniGameWidgets(h);
     Dialogue(h);

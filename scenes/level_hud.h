@@ -19,6 +19,8 @@ struct HudParts {
     // The rank bar's widgets, the end panel's item bar and the road map, built into the HUD's rank objects
     // (UIManager::rankUpUi, endPanel, rankPanel) once every panel is up.
     std::function<void(HudBuilder& h)> rankPanels{};
+    // The character choice's customization panel, built among the selection panels.
+    std::function<engine::Behaviour&(HudBuilder& h)> characterCustomizationPanel{};
 };
 
 // `progressSteps`: how many steps of the level fill its progress bar.

@@ -2,20 +2,117 @@
 
 #include <array>
 
+#include "scenes/kit_inspection_level.h"
 #include "scenes/promotion_levels.h"
+#include "scenes/recruit_choice_level.h"
 
 namespace drillmoor {
 
 namespace {
 
-constexpr std::array<SpecialLevel, 3> kLevels{{
+constexpr std::array<SpecialLevel, 6> kLevels{{
+    {11, "Recruit Choice", "RecruitChoice", BuildRecruitChoiceLevel},
+    {15, "Squad Pick", "SquadPick", BuildSquadPickLevel},
+    {16, "Kit Inspection", "KitInspection", BuildKitInspectionLevel},
     {18, "Promotion Day", "PromotionDay", BuildPromotionDay},
     {19, "Demotion", "Demotion", BuildDemotionLevel},
     {20, "First Rank", "FirstRank", BuildFirstRankLevel},
 }};
 
-// The promotion parades, as the tour's recruit reaches them on the eighteenth to twentieth day.
-constexpr std::array<TourLeg, 3> kTourLegs{{
+// The character choice and the soldier's look from the eleventh day on; the promotion parades, as the tour's
+// recruit reaches them on the eighteenth to twentieth day.
+constexpr std::array<TourLeg, 6> kTourLegs{{
+    {11,
+     R"(# Level 11, the recruit choice: the player calls a man out of the line and dresses him stage by stage:
+# skin, hair, beard. The last confirm saves him and ends the level.
+expect scene 11
+expect key LevelNo 11
+wait 0.5
+expect text dayText "Recruit Choice 11"
+click tapToStartUi
+wait 0.5
+expect text tutorialText "SELECT CHARACTER"
+expect shown TextTutorialForSelection
+tap 673 950
+wait 1.5
+expect hidden TextTutorialForSelection
+click selectionButton
+wait 1.2
+expect text skinSelectionText "PICK HIS SKIN TONE"
+click skinOption1
+wait 0.3
+click selectionButton
+wait 1.2
+expect text hairSelectionText "PICK HIS HAIRCUT"
+click hairOption3
+wait 0.3
+click selectionButton
+wait 1.2
+expect text facialSelectionText "PICK HIS BEARD"
+expect shown facialOption3
+click facialOption3
+wait 0.3
+click selectionButton
+expect key characterId 2
+expect key IsMale 1
+expect key HairStyle 3
+expect key ShoeStyle 2
+expect key SkinCustomization 1
+expect key FacialCustomization 3
+wait 2.5
+expect text levelReward "200"
+click claimPlainButton
+wait 2
+)"},
+    {15,
+     R"(# Level 15, the squad pick: the same man steps out of the squad and is confirmed as he stands, his own
+# haircut and boots with him; the skin and beard he was given stay.
+expect scene 15
+wait 0.5
+expect text dayText "Squad Pick 15"
+click tapToStartUi
+wait 0.5
+tap 806 950
+wait 1.5
+click selectionButton
+expect key characterId 2
+expect key IsMale 1
+expect key HairStyle 0
+expect key ShoeStyle 0
+expect key SkinCustomization 1
+expect key FacialCustomization 3
+wait 2.5
+click claimPlainButton
+wait 2
+)"},
+    {16,
+     R"(# Level 16, the kit inspection: the soldier shows as saved, walks out for inspection and gets his medal;
+# then the kit table in first person, his arms in his own dress, and the closing salute.
+expect scene 16
+wait 0.5
+expect text dayText "Kit Inspection 16"
+expect shown playerMesh2
+expect hidden playerMesh0
+expect shown malehairMesh0
+expect hidden femaleHairMesh0
+expect shown maleBeards3
+expect shown characterSprite
+click tapToStartUi
+wait 4.5
+expect text tutorialText "Inspection passed. Tap DONE to check your kit"
+expect shown medalOfHonorAnimator
+click confirmButton
+wait 1.2
+expect text tutorialText "Your pistol, as you painted it. Tap DONE when your kit is in order"
+expect shown maleDressRenderer
+expect hidden femaleDressRenderer
+# The closing shot: he salutes with the pistol on show, then the end panel.
+click confirmButton
+wait 6
+click claimPlainButton
+wait 2
+expect scene 17
+)"},
     {18,
      R"(# Level 18, Promotion Day: the colonel's promotion step opens the road map on the rank-up to PRIVATE FIRST
 # CLASS, beside the player, with the double promotion on offer; accepted, the parade closes with the

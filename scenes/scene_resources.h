@@ -16,6 +16,14 @@ inline constexpr const char* kDrumrollClip = "Audio/Drumroll";
 inline constexpr const char* kWellDoneMaleClip = "Audio/WellDoneMale";
 inline constexpr const char* kWellDoneFemaleClip = "Audio/WellDoneFemale";
 inline constexpr const char* kLevelNameEntry = "UI/LevelNameEntry";
+// The player's soldier: picked from a line, dressed, walked, and its voice lines.
+inline constexpr const char* kSoldierAnimator = "Animator/Soldier";
+inline constexpr const char* kMedalAnimator = "Animator/MedalOfHonor";
+inline constexpr const char* kSaluteMaleClip = "Audio/SaluteMale";
+inline constexpr const char* kSaluteFemaleClip = "Audio/SaluteFemale";
+inline constexpr const char* kRecruitReadyClip = "Audio/RecruitReady";
+inline constexpr const char* kKitPassedMaleClip = "Audio/KitPassedMale";
+inline constexpr const char* kKitPassedFemaleClip = "Audio/KitPassedFemale";
 }  // namespace resource
 
 // Every shared resource but the level table, which the campaign adds (it knows its levels).

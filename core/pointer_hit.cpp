@@ -1,0 +1,12 @@
+#include "core/pointer_hit.h"
+
+namespace drillmoor {
+
+std::optional<RayHit> PointerHit(uint32_t layerMask) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    return Physics::Ray(camera->RayThroughScreenPoint(Input::MousePosition()), Physics::kUnlimited,
+                        layerMask);
+}
+
+}  // namespace drillmoor
