@@ -34,8 +34,8 @@ void Hub(HudBuilder& h) {
     UIManager& hud = h.Hud();
     GameObject& panel = h.Picture(HUD_FIELD(mainButtonPanel), {540, 150, 1080, 260});
     h.Picture(HUD_FIELD(characterImage), {540, 170, 200, 240}, &panel);
-    hud.characterImagesMale = {"recruitMale0", "recruitMale1", "recruitMale2"};
-    hud.characterImagesFemale = {"recruitFemale0", "recruitFemale1", "recruitFemale2"};
+    hud.characterImagesMale = {"recruitMale0", "recruitMale1", "recruitMale2", "recruitMale3"};
+    hud.characterImagesFemale = {"recruitFemale0", "recruitFemale1", "recruitFemale2", "recruitFemale3"};
     // The tutorial backdrops sit behind the hub buttons.
     Hidden(h.Picture(HUD_FIELD(buttonBgImage), kFullScreen));
     Hidden(h.Picture(HUD_FIELD(storeUiBgImage), kFullScreen));
