@@ -1,7 +1,7 @@
 #pragma once
 // A character choice on the real level HUD: a line of four recruits on the pick layer (two men, two women),
 // a camera list of the line, three dressing close-ups and the salute, and a customization panel of three
-// four-option panels put on the HUD by hand. The test adds the choice component.
+// four-option panels made by hand for the HUD. The test adds the choice component.
 
 #include <functional>
 #include <memory>
@@ -13,16 +13,13 @@
 #include "core/input_manager.h"
 #include "core/ui_manager.h"
 #include "progression/character_customization_panel.h"
-#include "progression/rank_and_unlock_ui.h"
 #include "progression/soldier.h"
 #include "progression/soldier_picking.h"
-#include "scenes/hud_builder.h"
-#include "scenes/level_hud.h"
-#include "tests/support/runtime_fixture.h"
+#include "tests/support/hud_fixture.h"
 
 namespace drillmoor {
 
-class RecruitLineTest : public engine::testing::RuntimeTest {
+class RecruitLineTest : public HudTest {
   protected:
     static constexpr int kOptions = 4;
     static inline const AudioClip kVoice{"Voice", 1};
@@ -30,17 +27,12 @@ class RecruitLineTest : public engine::testing::RuntimeTest {
 
     // The scene, then `addChoice` inside the same build.
     void Open(const std::function<void()>& addChoice) {
-        StartScene([this, addChoice] {
+        engine::BuildList builds = HudBuilds();
+        builds.AddScene("Test", [this, addChoice] {
             game = GameObject::Create("GameManager")->Add<GameManager>();
             GameObject::Create("InputManager")->Add<InputManager>();
-            HudParts parts;
-            parts.rankBar = [](GameObject& bar, Button& rankPanelButton) -> RankBar& {
-                auto* rank = bar.Add<RankAndUnlockUI>();
-                rank->rankPanelButton = &rankPanelButton;
-                return *rank;
-            };
-            parts.characterCustomizationPanel = [this](HudBuilder& h) -> Behaviour& { return HandPanel(h); };
-            hud = &BuildLevelHud(1, parts);
+            hud = &BuildTestHud();
+            hud->characterCustomizationPanel = &HandPanel();
             cameras = GameObject::Create("cameraManager")->Add<CameraManager>();
             const Vector3 poses[][2] = {{{0, 1.6f, -6}, {0, 1.2f, 4}},
                                         {{0, 1.3f, -0.5f}, {0, 1, 1.5f}},
@@ -78,6 +70,7 @@ class RecruitLineTest : public engine::testing::RuntimeTest {
             hint = GameObject::Create("TextTutorialForSelection");
             addChoice();
         });
+        StartBuilds(std::move(builds));
         StepFrames(2);  // the choice's first frame, and the colliders in the physics world
     }
 
@@ -146,15 +139,15 @@ class RecruitLineTest : public engine::testing::RuntimeTest {
         return soldier;
     }
 
-    Behaviour& HandPanel(HudBuilder& h) {
-        GameObject* root = GameObject::Create("characterCustomizationPanel", &h.Ui().Canvas());
+    Behaviour& HandPanel() {
+        GameObject* root = GameObject::Create("characterCustomizationPanel");
         root->SetActive(false);
         panel = root->Add<CharacterCustomizationPanel>();
         const CustomizationStage stages[] = {CustomizationStage::skinSelection,
                                              CustomizationStage::hairSelection,
                                              CustomizationStage::facialSelection};
         for (CustomizationStage stage : stages) {
-            GameObject* options = GameObject::Create("optionPanel", &h.Ui().Canvas());
+            GameObject* options = GameObject::Create("optionPanel");
             options->GetTransform().SetLocalPosition({0, -900, 0});
             auto* selection = options->Add<SelectionPanelCustomization>();
             selection->customizationStage = stage;
