@@ -28,7 +28,8 @@ using ScriptText::Word;
 // object itself, active and enabled (a sprite renderer with a sprite).
 bool ShowsSomething(const GameObject* object) {
     if (!object) return false;
-    if (const Graphic* graphic = object->Get<Graphic>(); graphic && graphic->IsActiveAndEnabled()) return true;
+    if (const Graphic* graphic = object->Get<Graphic>(); graphic && graphic->IsActiveAndEnabled())
+        return true;
     if (const auto* sprite = object->Get<SpriteRenderer>()) return !sprite->ShownSprite().empty();
     const Renderer* renderer = object->Get<Renderer>();
     return renderer && renderer->IsActiveAndEnabled();
