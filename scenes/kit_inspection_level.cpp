@@ -37,8 +37,8 @@ DelayEvent Step(float delay) {
 
 // The barracks: the soldier's bunk and locker with the uniform on its door, the photos by the bunk, and the
 // portrait above it.
-void Barracks(SelectedSolider& look, PictureAssets& pictures) {
-    Prop("bunk", {-3, 0, 3});
+GameObject& Barracks(SelectedSolider& look, PictureAssets& pictures) {
+    GameObject& bunk = Prop("bunk", {-3, 0, 3});
     look.selectDress = true;
     look.meshToChange = &Shown("meshToChange", {-4, 1, 3}, {"LockerFrame", "UniformCloth"}).Owner();
     look.dressMaterialSlotNumber = 1;
@@ -56,6 +56,7 @@ void Barracks(SelectedSolider& look, PictureAssets& pictures) {
     look.char1 = "RecruitPortrait1";
     look.char2 = "RecruitPortrait2";
     look.char3 = "RecruitPortrait3";
+    return bunk;
 }
 
 std::vector<CharacterStoreDressMesh> StoreDresses(const std::string& stem) {
@@ -115,13 +116,77 @@ void ClosingShot(LevelManager& stages, Animator& soldier, GameObject& pistol) {
     stages.levelEndScreenDelay = 3;
 }
 
-// The soldier's walk to the inspection spot, its line and its medal, then DONE to go on to the kit.
-std::vector<DelayEvent> Inspection(UIManager& hud, SelectedSolider& soldier, PlayCharacterDialouge& line) {
-    std::vector<DelayEvent> list{Step(0.2f), Step(kWalkSeconds + 0.4f), Step(1.5f)};
-    list[0].DelayEvents.Add(&soldier, &SelectedSolider::MoveToTargetAndRotate);
-    list[1].DelayEvents.Add(&line, &PlayCharacterDialouge::PlayCharacterAudio);
-    list[1].DelayEvents.Add(&line, [&line] { line.InvokeTurnOnMedal(0.5f); });
-    list[2].DelayEvents.Add(&hud,
+// The places of the sergeant's drill: the soldier goes to whichever the drill's step makes its target.
+struct DrillPoints {
+    GameObject& floor;
+    Transform& bunkTop;
+    GameObject& besideBunk;
+    GameObject& inspection;
+    Transform& aboutTurn;
+    GameObject& flag;
+    GameObject& salute;
+};
+
+DrillPoints Points(GameObject& bunk) {
+    GameObject& floor = Prop("barracksFloor", {0, 0, 0});
+    GameObject& top = Prop("bunkTop", {-3, 1.2f, 3}, &bunk);
+    GameObject& inspection = Prop("target", {0, 0, 2});
+    inspection.GetTransform().SetEulerAngles({0, 180, 0});
+    GameObject& aboutTurn = Prop("aboutTurn", {0, 0, 2});
+    aboutTurn.GetTransform().SetEulerAngles({0, 60, 0});
+    return {floor,
+            top.GetTransform(),
+            Prop("besideBunk", {-2.2f, 0, 2.4f}),
+            inspection,
+            aboutTurn.GetTransform(),
+            Prop("flagPole", {2.5f, 0, 4}),
+            Prop("salutePoint", {1.5f, 0, 1})};
+}
+
+void Say(DelayEvent& step, UIManager& hud, const char* order) {
+    step.DelayEvents.Add(&hud, [&hud, order] { hud.ShowTutorial(true, order); });
+}
+
+void GoTo(DelayEvent& step, SelectedSolider& soldier, GameObject& place, void (SelectedSolider::*move)()) {
+    step.DelayEvents.Add(&soldier, [&soldier, &place, move] {
+        soldier.target = &place;
+        (soldier.*move)();
+    });
+}
+
+// The sergeant's drill: out of the bunk (too slow, again), to the inspection spot, the soldier's line and
+// medal, an about turn, a run to the flag, a halt at the saluting point, back to face the sergeant, and DONE
+// to go on to the kit.
+std::vector<DelayEvent> Inspection(UIManager& hud, SelectedSolider& soldier, PlayCharacterDialouge& line,
+                                   const DrillPoints& at) {
+    std::vector<DelayEvent> list{Step(0.2f),
+                                 Step(1.5f),
+                                 Step(0.5f),
+                                 Step(1.2f),
+                                 Step(kWalkSeconds + 0.4f),
+                                 Step(2),
+                                 Step(kWalkSeconds + 0.1f),
+                                 Step(kWalkSeconds + 0.1f),
+                                 Step(kWalkSeconds + 0.3f)};
+    Say(list[0], hud, "Out of that bunk, recruit!");
+    list[0].DelayEvents.Add(&soldier,
+                            [&soldier, &floor = at.floor] { soldier.SetParent(floor.GetTransform()); });
+    list[0].DelayEvents.Add(&soldier, [&soldier] { soldier.GetOutFromTankerFail(0); });
+    Say(list[1], hud, "Too slow! Again!");
+    list[1].DelayEvents.Add(&soldier, [&soldier, &top = at.bunkTop] { soldier.MoveToUpPosition(top); });
+    list[2].DelayEvents.Add(&soldier, [&soldier] { soldier.GetOutFromTankerSuccess(0); });
+    Say(list[3], hud, "Inspection!");
+    GoTo(list[3], soldier, at.inspection, &SelectedSolider::MoveToTargetAndRotate);
+    list[4].DelayEvents.Add(&line, &PlayCharacterDialouge::PlayCharacterAudio);
+    list[4].DelayEvents.Add(&line, [&line] { line.InvokeTurnOnMedal(0.5f); });
+    Say(list[5], hud, "About turn! To the flag, double time!");
+    list[5].DelayEvents.Add(&soldier, [&soldier, &turn = at.aboutTurn] { soldier.PlayerRotation(turn); });
+    GoTo(list[5], soldier, at.flag, &SelectedSolider::MoveToTarget);
+    Say(list[6], hud, "Halt at the saluting point!");
+    GoTo(list[6], soldier, at.salute, &SelectedSolider::MoveToTargetAndIdle);
+    Say(list[7], hud, "Face me, recruit!");
+    GoTo(list[7], soldier, at.inspection, &SelectedSolider::MoveToTargetWithStartRotation);
+    list[8].DelayEvents.Add(&hud,
                             [&hud] { OfferConfirm(hud, "Inspection passed. Tap DONE to check your kit"); });
     return list;
 }
@@ -149,10 +214,14 @@ void BuildKitInspectionLevel() {
     Animator& body = Character("playerSoldier", {-3, 0, 2}, resource::kSoldierAnimator);
     SelectedSolider& soldier = DressedSoldier(body);
     soldier.characterSpeed = kWalkSeconds;
-    GameObject& spot = Prop("target", {0, 0, 2});
-    spot.GetTransform().SetEulerAngles({0, 180, 0});
-    soldier.target = &spot;
-    Barracks(soldier, *pictures);
+    GameObject& bunk = Barracks(soldier, *pictures);
+    const DrillPoints points = Points(bunk);
+    soldier.target = &points.besideBunk;
+    // The level opens with the soldier on the top bunk.
+    level.start.StartEvent.Add(&soldier, [&soldier, &bunk, &top = points.bunkTop] {
+        soldier.MoveToUpPosition(top);
+        soldier.MakeChild(bunk);
+    });
     PlayCharacterDialouge& line = InspectionLine();
 
     auto* stages = GameObject::Create("LevelManager")->Add<LevelManager>();
@@ -168,7 +237,7 @@ void BuildKitInspectionLevel() {
         info.cameraRef = &level.cameras.cameras[i]->GetTransform();
         stages->stagesRef.push_back(std::move(info));
     }
-    stages->stagesRef[1].DelaySequenceEvents = Inspection(level.hud, soldier, line);
+    stages->stagesRef[1].DelaySequenceEvents = Inspection(level.hud, soldier, line, points);
     stages->stagesRef[2].DelaySequenceEvents = {Step(0.5f)};
     stages->stagesRef[2].DelaySequenceEvents[0].DelayEvents.Add(&level.hud, [&hud = level.hud] {
         hud.FillProgressBar(0.3f);

@@ -86,8 +86,9 @@ click claimPlainButton
 wait 2
 )"},
     {16,
-     R"(# Level 16, the kit inspection: the soldier shows as saved, walks out for inspection and gets his medal;
-# then the kit table in first person, his arms in his own dress, and the closing salute.
+     R"(# Level 16, the kit inspection: the soldier shows as saved; the sergeant drills him out of his bunk, to
+# inspection, where he says his line and gets his medal, to the flag and back; then the kit table in first
+# person, his arms in his own dress, and the closing salute.
 expect scene 16
 wait 0.5
 expect text dayText "Kit Inspection 16"
@@ -98,8 +99,11 @@ expect hidden femaleHairMesh0
 expect shown maleBeards3
 expect shown characterSprite
 click tapToStartUi
-wait 4.5
+wait 2.5
+expect text tutorialText "Too slow! Again!"
+wait 11
 expect text tutorialText "Inspection passed. Tap DONE to check your kit"
+expect position playerSoldier 0 0 2
 expect shown medalOfHonorAnimator
 click confirmButton
 wait 1.2

@@ -69,7 +69,7 @@ expect scene 16
 click dailyRewardClaimBtn
 wait 3.6
 click tapToStartUi
-wait 4.5
+wait 13.5
 click confirmButton
 wait 1.2
 expect text tutorialText "Your pistol, as you painted it. Tap DONE when your kit is in order"
@@ -103,7 +103,7 @@ TEST(KitInspectionLevelTest, ThePaintedPistolAndTheSoldierLookTheSameAfterAResta
 wait 3.5
 expect scene 16
 click tapToStartUi
-wait 4.5
+wait 13.5
 click confirmButton
 wait 1.2
 expect text tutorialText "Your pistol, as you painted it. Tap DONE when your kit is in order"
