@@ -4,19 +4,13 @@
 
 namespace drillmoor {
 
-namespace {
-void ShowOnly(const std::vector<Ref<GameObject>>& variants, int a) {
-    if (a < 0) return;
-    for (size_t i = 0; i < variants.size(); ++i) Show(variants[i], static_cast<int>(i) == a);
-}
-}  // namespace
-
+// A negative choice leaves the troop as it is.
 void MetaTroopGunAndDress::EnableNpcGun(int a) {
-    ShowOnly(gunColleaction, a);
+    if (a >= 0) ShowOnly(gunColleaction, a);
 }
 
 void MetaTroopGunAndDress::EnableNpcDress(int a) {
-    ShowOnly(dressColleaction, a);
+    if (a >= 0) ShowOnly(dressColleaction, a);
 }
 
 }  // namespace drillmoor
