@@ -1,4 +1,7 @@
 #include "core/pointer_hit.h"
+#include "platform/camera.h"
+#include "platform/input.h"
+#include "platform/physics.h"
 
 namespace drillmoor {
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/drillmoor.h"
+#include "platform/physics.h"
 
 namespace drillmoor {
 

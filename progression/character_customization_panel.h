@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/drillmoor.h"
+#include "platform/ui/button.h"
 #include "progression/customization_stage.h"
 #include "progression/selection_panel_customization.h"
 

@@ -2,6 +2,11 @@
 
 #include "core/recruit_voice.h"
 #include "core/scene_objects.h"
+#include "platform/log.h"
+#include "platform/renderer.h"
+#include "platform/settings.h"
+#include "platform/settings_store.h"
+#include "platform/text_format.h"
 
 namespace drillmoor {
 

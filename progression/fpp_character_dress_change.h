@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "core/drillmoor.h"
+#include "platform/material.h"
+#include "platform/mesh.h"
+#include "platform/renderer.h"
 
 namespace drillmoor {
 

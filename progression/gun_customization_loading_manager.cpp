@@ -4,6 +4,14 @@
 #include <system_error>
 
 #include "core/scene_objects.h"
+#include "platform/app.h"
+#include "platform/log.h"
+#include "platform/material.h"
+#include "platform/png_file.h"
+#include "platform/settings.h"
+#include "platform/settings_store.h"
+#include "platform/text_format.h"
+#include "platform/typed_settings.h"
 
 namespace drillmoor {
 

@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "core/drillmoor.h"
+#include "platform/material.h"
+#include "platform/mesh.h"
+#include "platform/renderer.h"
+#include "platform/texture.h"
 
 namespace drillmoor {
 

@@ -1,6 +1,7 @@
 #include "progression/play_character_dialouge.h"
 
 #include "core/recruit_voice.h"
+#include "platform/log.h"
 
 namespace drillmoor {
 

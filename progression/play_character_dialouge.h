@@ -2,6 +2,8 @@
 // A voice line and the medal of honour in the recruit's gender.
 
 #include "core/drillmoor.h"
+#include "platform/animator.h"
+#include "platform/audio.h"
 
 namespace drillmoor {
 

@@ -4,6 +4,8 @@
 #include "core/game_manager.h"
 #include "core/scene_objects.h"
 #include "core/ui_manager.h"
+#include "platform/settings.h"
+#include "platform/settings_store.h"
 
 namespace drillmoor {
 

@@ -2,6 +2,15 @@
 
 #include "core/recruit_voice.h"
 #include "core/scene_objects.h"
+#include "platform/animator.h"
+#include "platform/log.h"
+#include "platform/material.h"
+#include "platform/renderer.h"
+#include "platform/settings.h"
+#include "platform/settings_store.h"
+#include "platform/text_format.h"
+#include "platform/texture.h"
+#include "platform/tween.h"
 
 namespace drillmoor {
 

@@ -9,6 +9,12 @@
 #include <vector>
 
 #include "core/drillmoor.h"
+#include "platform/animator.h"
+#include "platform/material.h"
+#include "platform/renderer.h"
+#include "platform/sprite_renderer.h"
+#include "platform/texture.h"
+#include "platform/tween.h"
 
 namespace drillmoor {
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/drillmoor.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "progression/customization_stage.h"
 
 namespace drillmoor {

@@ -3,6 +3,10 @@
 #include <utility>
 
 #include "core/scene_objects.h"
+#include "platform/collider.h"
+#include "platform/log.h"
+#include "platform/material.h"
+#include "platform/tween.h"
 
 namespace drillmoor {
 

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "core/drillmoor.h"
+#include "platform/animator.h"
+#include "platform/material.h"
+#include "platform/renderer.h"
+#include "platform/tween.h"
 
 namespace drillmoor {
 

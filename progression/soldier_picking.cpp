@@ -7,6 +7,8 @@
 #include "core/recruit_voice.h"
 #include "core/scene_objects.h"
 #include "core/ui_manager.h"
+#include "platform/layers.h"
+#include "platform/physics.h"
 
 namespace drillmoor {
 

@@ -4,6 +4,7 @@
 // salute and the recruit's voice and ends the choice.
 
 #include "core/drillmoor.h"
+#include "platform/audio.h"
 #include "progression/soldier.h"
 
 namespace drillmoor {

@@ -1,4 +1,7 @@
 #include "progression/soldier_selection.h"
+#include "platform/settings.h"
+#include "platform/settings_store.h"
+#include "platform/typed_settings.h"
 
 namespace drillmoor {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/level_manager.h"
+#include "platform/sprite_renderer.h"
 #include "progression/fpp_character_dress_change.h"
 #include "progression/gun_customization_loading_manager.h"
 #include "progression/play_character_dialouge.h"

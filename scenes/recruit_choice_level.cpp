@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/scene_objects.h"
+#include "platform/animator.h"
 #include "progression/character_customization_panel.h"
 #include "progression/player_selection.h"
 #include "progression/soldier_selection.h"

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "platform/camera.h"
+#include "platform/game_object.h"
+#include "platform/layers.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace drillmoor {

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
 #include "tests/support/expect_near.h"
 #include "tests/support/runtime_fixture.h"
 

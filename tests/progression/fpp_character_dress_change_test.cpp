@@ -6,6 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/material.h"
+#include "platform/mesh.h"
+#include "platform/renderer.h"
+#include "platform/settings.h"
+#include "platform/settings_store.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace drillmoor {

@@ -9,6 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
+#include "platform/game_object.h"
+#include "platform/mesh.h"
+#include "platform/png_file.h"
+#include "platform/renderer.h"
+#include "platform/settings.h"
+#include "platform/settings_store.h"
+#include "platform/texture.h"
+#include "platform/typed_settings.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace drillmoor {

@@ -4,6 +4,10 @@
 
 #include <memory>
 
+#include "platform/animator.h"
+#include "platform/audio.h"
+#include "platform/settings.h"
+#include "platform/settings_store.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace drillmoor {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/settings.h"
+#include "platform/settings_store.h"
 #include "tests/progression/recruit_line_fixture.h"
 #include "tests/support/expect_near.h"
 

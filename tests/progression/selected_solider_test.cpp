@@ -8,6 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/animator.h"
+#include "platform/game_object.h"
+#include "platform/material.h"
+#include "platform/renderer.h"
+#include "platform/settings.h"
+#include "platform/settings_store.h"
+#include "platform/sprite_renderer.h"
+#include "platform/texture.h"
 #include "tests/support/expect_near.h"
 #include "tests/support/runtime_fixture.h"
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/settings.h"
+#include "platform/settings_store.h"
 #include "tests/progression/recruit_line_fixture.h"
 
 namespace drillmoor {

@@ -5,6 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/game_object.h"
+#include "platform/material.h"
+#include "platform/renderer.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace drillmoor {

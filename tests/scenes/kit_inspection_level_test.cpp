@@ -5,6 +5,10 @@
 
 #include <string>
 
+#include "platform/material.h"
+#include "platform/math.h"
+#include "platform/png_file.h"
+#include "platform/texture.h"
 #include "progression/gun_customization_loading_manager.h"
 #include "progression/selected_solider.h"
 #include "tests/scenes/campaign_run.h"
