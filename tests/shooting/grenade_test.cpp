@@ -21,6 +21,9 @@ constexpr int kTargetLayer = 7;
 
 class GrenadeTest : public HudTest {
   protected:
+    // The runtime goes first: its teardown disables the thrower, whose list counts into this fixture.
+    ~GrenadeTest() override { runtime.reset(); }
+
     // A thrower at the origin launching along +z and up (its start point is turned 45° forward), three
     // grenades, no animator; `more` sets it up inside the scene's build.
     PlayerGrandeProjection& Open(const std::function<void(PlayerGrandeProjection&)>& more = {}) {
