@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "base/battle_unit_production_manager.h"
+#include "base/cleaning_request_box_info.h"
 #include "base/ideal_ui_manager.h"
 #include "base/raw_material_info_script.h"
 #include "base/raw_material_production_manager.h"
+#include "base/recruitment_manager.h"
 #include "base/scoped_tween.h"
 #include "base/slot_layout.h"
 #include "base/unlocking_manager.h"
@@ -36,14 +39,24 @@ RawMaterialType KindOf(const GameObject& item) {
     return info ? info->MaterialType : RawMaterialType::Count;
 }
 
-bool IsKind(RawMaterialType type) {
-    return static_cast<int>(type) >= 0 && type < RawMaterialType::Count;
+// A spot of a dirty building that the janitor is not cleaning: the avatar's to clean.
+struct CleaningSpot {
+    BattleUnitProductionManager* building = nullptr;
+    int no = 0;
+    explicit operator bool() const { return building != nullptr; }
+};
+
+CleaningSpot DirtySpotOf(const Collider& area) {
+    auto* building = UnlockingManager::OfArea<BattleUnitProductionManager>(area);
+    const auto* box = area.Owner().Get<CleaningRequestBoxInfo>();
+    if (!building || !box || building->buildingState != BuildingState::uncleaned) return {};
+    const CleaningData* spot = building->Spot(box->cleaningNo);
+    if (!spot || spot->buildingState == BuildingState::cleaning) return {};
+    return {building, box->cleaningNo};
 }
 
-// The building a trigger area belongs to: the one on the trigger's parent.
-UnlockingManager* BuildingOfArea(const Collider& area) {
-    const Transform* parent = area.GetTransform().Parent();
-    return parent ? parent->Owner().GetInParent<UnlockingManager>() : nullptr;
+bool IsKind(RawMaterialType type) {
+    return static_cast<int>(type) >= 0 && type < RawMaterialType::Count;
 }
 
 }  // namespace
@@ -144,10 +157,10 @@ void CharacterMovementManager::Release(Vector2 /*mousePos*/) {
 void CharacterMovementManager::OnTriggerBegin(Collider& other) {
     const GameObject& area = other.Owner();
     if (area.CompareTag("MatCollection")) {
-        currentInteractingItem = BuildingOfArea(other);
+        currentInteractingItem = UnlockingManager::OfArea(other);
         EnterPickUp(dynamic_cast<RawMaterialProductionManager*>(currentInteractingItem.Get()));
     } else if (area.CompareTag("RawMatStocking")) {
-        currentInteractingItem = BuildingOfArea(other);
+        currentInteractingItem = UnlockingManager::OfArea(other);
         EnterStocking(dynamic_cast<RawMaterialProductionManager*>(currentInteractingItem.Get()));
     }
     if (!IsAvatar()) return;
@@ -155,21 +168,29 @@ void CharacterMovementManager::OnTriggerBegin(Collider& other) {
         if (UnlockingManager* building = area.GetInParent<UnlockingManager>()) EnterPurchasePad(*building);
     } else if (area.CompareTag("BattleTrigger")) {
         if (IdealUIManager::instance) IdealUIManager::instance->SetBattleButtonVisibility(true);
+    } else if (area.CompareTag("RecruitingTrigger")) {
+        if (auto* recruitment = UnlockingManager::OfArea<RecruitmentManager>(other)) recruitment->StartRecruiting();
+    } else if (area.CompareTag("CleaningArea")) {
+        if (const CleaningSpot spot = DirtySpotOf(other)) spot.building->StartCleanTimerUI(cleaningTime, spot.no, false);
     }
 }
 
 void CharacterMovementManager::OnTriggerEnd(Collider& other) {
     const GameObject& area = other.Owner();
     if (area.CompareTag("MatCollection")) {
-        LeavePickUp(dynamic_cast<RawMaterialProductionManager*>(BuildingOfArea(other)));
+        LeavePickUp(dynamic_cast<RawMaterialProductionManager*>(UnlockingManager::OfArea(other)));
     } else if (area.CompareTag("RawMatStocking")) {
-        LeaveStocking(dynamic_cast<RawMaterialProductionManager*>(BuildingOfArea(other)));
+        LeaveStocking(dynamic_cast<RawMaterialProductionManager*>(UnlockingManager::OfArea(other)));
     }
     if (!IsAvatar()) return;
     if (area.CompareTag("UnlockableBuilding")) {
         LeavePurchasePad(area.GetInParent<UnlockingManager>());
     } else if (area.CompareTag("BattleTrigger")) {
         if (IdealUIManager::instance) IdealUIManager::instance->SetBattleButtonVisibility(false);
+    } else if (area.CompareTag("RecruitingTrigger")) {
+        if (auto* recruitment = UnlockingManager::OfArea<RecruitmentManager>(other)) recruitment->StopRecruiting();
+    } else if (area.CompareTag("CleaningArea")) {
+        if (const CleaningSpot spot = DirtySpotOf(other)) spot.building->StopCleaTime(spot.no);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The walking carrier of the base. As the player's avatar a virtual joystick steers it over the navigation
 // mesh, and walking into the base's trigger areas buys buildings, picks products up onto the stack on its
-// back, stocks factories and offers the battle. As a helper's body it only picks up and stocks. Carried items
+// back, stocks factories, offers the battle, recruits and cleans training grounds. As a helper's body it only picks up and stocks. Carried items
 // ride as a vertical stack and are handed to production buildings by their kind.
 
 #include <array>
@@ -44,7 +44,7 @@ class CharacterMovementManager : public Behaviour {
     Ref<Transform> stackingStartPos;
     float stackObjYOffset = 0;  // one stacked item; also the layer height when stocking
     float collectionPlacingSpeed = 0.25f;
-    float cleaningTime = 2;
+    float cleaningTime = 2;  // seconds of a cleaning spot the avatar cleans
     // The templates of the carried items by kind, for the avatar's stack when the base is opened again.
     std::vector<Template> rawMaterialPrefabs;
     // The building of the trigger last entered.

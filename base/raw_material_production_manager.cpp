@@ -109,24 +109,25 @@ void RawMaterialProductionManager::StartProductionEnum(uint32_t currentProduceTi
         productionEnumRef.Start(*this, ProduceItems(currentProduceTimePassed));
 }
 
+Tween RawMaterialProductionManager::StartProductionTimer(uint32_t secondsDone) {
+    Show(spawnTimerIndicator, true);
+    if (!spawnTimerFillImage || productionInterval == 0) return {};
+    spawnTimerFillImage->SetFillAmount(static_cast<float>(secondsDone) / static_cast<float>(productionInterval));
+    const float left = static_cast<float>(productionInterval - std::min(secondsDone, productionInterval));
+    return Tween::Fill(*spawnTimerFillImage, 1, left).SetEase(Ease::Linear).OnUpdate([this] {
+        if (ProductionAnimator && spawnTimerFillImage)
+            ProductionAnimator->SetFloat(produtionAnimControlVarName, spawnTimerFillImage->FillAmount());
+    });
+}
+
 Routine RawMaterialProductionManager::ProduceItems(uint32_t currentProduceTimePassed) {
     ScopedTween fill;
     uint32_t done = currentProduceTimePassed;
     while (productionInterval > 0 && InputsReady() && manufacturedItems.size() < maxItemsThatCanBeProduced) {
         done = std::min(done, productionInterval);
         SaveLastProducedTime(done);
-        Show(spawnTimerIndicator, true);
-        const float left = static_cast<float>(productionInterval - done);
-        if (spawnTimerFillImage) {
-            spawnTimerFillImage->SetFillAmount(static_cast<float>(done) /
-                                               static_cast<float>(productionInterval));
-            fill = Tween::Fill(*spawnTimerFillImage, 1, left).SetEase(Ease::Linear).OnUpdate([this] {
-                if (ProductionAnimator && spawnTimerFillImage)
-                    ProductionAnimator->SetFloat(produtionAnimControlVarName,
-                                                 spawnTimerFillImage->FillAmount());
-            });
-        }
-        co_await Wait(left);
+        fill = StartProductionTimer(done);
+        co_await Wait(static_cast<float>(productionInterval - done));
         // The cycle's inputs go, its products come and all of it is saved in one frame; the stamp of the next
         // cycle (or its clearing) then commits it.
         Consume();
@@ -143,15 +144,22 @@ Routine RawMaterialProductionManager::ProduceItems(uint32_t currentProduceTimePa
     Show(spawnTimerIndicator, false);
 }
 
-void RawMaterialProductionManager::Consume() {
+int RawMaterialProductionManager::Consume() {
+    int gunType = kNoGunType;
     for (RawMaterialInfo& input : requiredRawMaterials) {
         const size_t taken = std::min(input.rawMaterialList.size(),
                                       static_cast<size_t>(std::max(0, input.noOfRawMatUnitsNeeded)));
-        for (size_t k = 0; k < taken; ++k) Destroy(input.rawMaterialList[k]);
+        for (size_t k = 0; k < taken; ++k) {
+            const GunInfoScript* gun =
+                input.rawMaterialList[k] ? input.rawMaterialList[k]->Get<GunInfoScript>() : nullptr;
+            if (gun && gunType == kNoGunType) gunType = static_cast<int>(gun->weaponType);
+            Destroy(input.rawMaterialList[k]);
+        }
         input.rawMaterialList.erase(input.rawMaterialList.begin(),
                                     input.rawMaterialList.begin() + static_cast<long>(taken));
     }
     RearrangeRawMaterials();
+    return gunType;
 }
 
 void RawMaterialProductionManager::AddProduct() {
@@ -302,7 +310,8 @@ void RawMaterialProductionManager::SyncPlayerPrefs(uint32_t& currentItemTimeProg
     }
     const int cap =
         static_cast<int>(std::min<uint32_t>(maxItemsThatCanBeProduced, std::numeric_limits<int>::max()));
-    int pile = StoredCount(Key(" produced items count"), cap);
+    const int pile = StoredCount(Key(" produced items count"), cap);
+    std::vector<int> caughtUp;  // the gun type of each product made since the stamp
 
     // Whole cycles since the stamp of the one under way, as long as the pile has room and the stocks feed
     // them.
@@ -316,15 +325,18 @@ void RawMaterialProductionManager::SyncPlayerPrefs(uint32_t& currentItemTimeProg
                 if (stocks[i].count < requiredRawMaterials[i].noOfRawMatUnitsNeeded) return false;
             return true;
         };
-        while (run < cycles && pile < cap && fed()) {
+        while (run < cycles && pile + static_cast<int>(caughtUp.size()) < cap && fed()) {
+            int gunType = kNoGunType;
             for (size_t i = 0; i < stocks.size(); ++i) {
                 const int need = std::max(0, requiredRawMaterials[i].noOfRawMatUnitsNeeded);
                 stocks[i].count -= need;
                 std::vector<int>& guns = stocks[i].gunTypes;
-                guns.erase(guns.begin(), guns.begin() + std::min<long>(need, static_cast<long>(guns.size())));
+                const long used = std::min<long>(need, static_cast<long>(guns.size()));
+                if (used > 0 && gunType == kNoGunType) gunType = guns.front();
+                guns.erase(guns.begin(), guns.begin() + used);
             }
-            pile += static_cast<int>(
-                std::min<uint32_t>(itemsProducedSimultaneously, static_cast<uint32_t>(cap - pile)));
+            const uint32_t room = static_cast<uint32_t>(cap - pile - static_cast<int>(caughtUp.size()));
+            caughtUp.insert(caughtUp.end(), std::min(itemsProducedSimultaneously, room), gunType);
             ++run;
         }
         if (run == cycles) currentItemTimeProgress = static_cast<uint32_t>(elapsed % productionInterval);
@@ -335,14 +347,19 @@ void RawMaterialProductionManager::SyncPlayerPrefs(uint32_t& currentItemTimeProg
         if (IsGunInput(requiredRawMaterials[i]))
             TypedSettings::SetList(StockGunTypeKey(i), stocks[i].gunTypes);
     }
-    Settings::SetInt(Key(" produced items count"), pile);
     // The stamp moves on with the cycles caught up, in the same frame, so a kill before production starts
     // again does not count them twice.
     if (since) LastProduced().Store(currentItemTimeProgress);
     DestroyStocksAndPile();
     syncRawMatsPlayerPrefs();
-    for (int k = 0; k < pile; ++k) AddProduct();
+    RestoreProducts(pile, caughtUp);
+    SaveProducedItemsPlayerPrefs();
     RefreshTexts();
+}
+
+void RawMaterialProductionManager::RestoreProducts(int saved, const std::vector<int>& caughtUpGunTypes) {
+    const size_t products = static_cast<size_t>(saved) + caughtUpGunTypes.size();
+    for (size_t k = 0; k < products; ++k) AddProduct();
 }
 
 }  // namespace drillmoor

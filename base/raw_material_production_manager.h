@@ -45,6 +45,9 @@ class RawMaterialProductionManager : public UnlockingManager {
     Tween playerColleactionTween;
     Ref<GameObject> productionIndicator;
     uint32_t frameDelay = 0;  // frames between the set-up and the first production start
+    // Where a unit building's trained units appear: `otherSpawnPos` when set so, else `spawnPos`.
+    bool useDiffrentSpawnPos = false;
+    Ref<Transform> otherSpawnPos;
     RoutineSlot productionEnumRef;
 
     void SetupItem(bool justUnlocked) override;
@@ -79,6 +82,17 @@ class RawMaterialProductionManager : public UnlockingManager {
     Vector3 StockSlot(const RawMaterialInfo& input, size_t k) const;
 
   protected:
+    // The kind of a cycle whose gun it does not know: no gun item was used.
+    static constexpr int kNoGunType = -1;
+
+    // Shows the production timer `secondsDone` into a cycle and runs its fill to the end of it.
+    Tween StartProductionTimer(uint32_t secondsDone);
+    // Takes a cycle's inputs from the stocks and re-lays them; gives the weapon type of the first gun item
+    // taken, kNoGunType when none was.
+    int Consume();
+    // The pile after a load: `saved` products from the store, then one for each cycle caught up, made from
+    // the gun types given.
+    virtual void RestoreProducts(int saved, const std::vector<int>& caughtUpGunTypes);
     std::string StockCountKey(size_t input) const;
     std::string StockGunTypeKey(size_t input) const;
     TimerStamp LastProduced() const;
@@ -89,7 +103,6 @@ class RawMaterialProductionManager : public UnlockingManager {
   private:
     // A saved count this building can hold: negative reads as 0 and one above `cap` as `cap` (logged).
     int StoredCount(const std::string& key, int cap) const;
-    void Consume();
     void AddProduct();
     // The stocked item of an input, made as a gun of `gunType` when the input has one.
     void AddStockItem(RawMaterialInfo& input, int gunType);

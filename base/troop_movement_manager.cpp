@@ -12,8 +12,7 @@ constexpr float kPassEnd = 0.1f;
 void TroopMovementManager::OnTriggerBegin(Collider& other) {
     BattleUnitMovementManager::OnTriggerBegin(other);
     if (!other.Owner().CompareTag("RawMatStocking")) return;
-    const Transform* parent = other.GetTransform().Parent();
-    currentInteractingItem = parent ? parent->Owner().GetInParent<UnlockingManager>() : nullptr;
+    currentInteractingItem = UnlockingManager::OfArea(other);
     auto* building = dynamic_cast<RawMaterialProductionManager*>(currentInteractingItem.Get());
     if (building) rawMatStockingEnumRef.Start(*this, RawMaterialStockingEnum(building));
 }

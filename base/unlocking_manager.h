@@ -76,6 +76,13 @@ class UnlockingManager : public Behaviour {
 
     // The flag, or `isAlreadyUnlocked` while none is stored.
     bool IsUnlocked() const;
+    // The building a trigger area belongs to: the nearest one up from the area's parent.
+    template <class T = UnlockingManager>
+    static T* OfArea(const Collider& area) {
+        const Transform* parent = area.GetTransform().Parent();
+        return parent ? parent->Owner().GetInParent<T>() : nullptr;
+    }
+
     // What `itemInfoSavingName` + suffix is stored under.
     std::string Key(const std::string& suffix) const { return itemInfoSavingName + suffix; }
 

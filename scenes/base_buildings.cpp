@@ -1,7 +1,12 @@
 #include "scenes/base_buildings.h"
 
+#include "base/gun_training_building_manager.h"
+#include "base/jeep_training_building_manager.h"
+#include "base/recruitment_manager.h"
+#include "base/tank_training_building_manager.h"
 #include "base/unit_producing_item.h"
 #include "scenes/base_scene.h"
+#include "scenes/ui_builder.h"
 #include "scenes/world_builder.h"
 
 namespace drillmoor {
@@ -15,25 +20,8 @@ constexpr float kAnchorSpread = 0.35f;
 constexpr float kPickUpSeconds = 0.5f;
 constexpr int kUpgradeLooks = 3;
 
-GameObject& Area(const std::string& name, const char* tag, Vector3 at, Vector3 size, GameObject& building) {
-    GameObject& area = Prop(name, at, &building);
-    area.tag = tag;
-    auto* box = area.Add<BoxCollider>();
-    box->isTrigger = true;
-    box->size = size;
-    box->center = {0, size.y / 2, 0};
-    return area;
-}
-
 Text& WorldLabel(const std::string& name, Vector3 at, GameObject& parent) {
     return *Prop(name, at, &parent).Add<Text>();
-}
-
-Image& WorldPicture(const std::string& name, Vector3 at, GameObject& parent) {
-    auto* picture = Prop(name, at, &parent).Add<Image>();
-    picture->sprite = name;
-    picture->raycastTarget = false;
-    return *picture;
 }
 
 // A base point with two anchors side by side: items lie in pairs, layer on layer.
@@ -81,50 +69,19 @@ void FillPurchasable(UnlockingManager& thing, const PurchasePlan& plan) {
     thing.visualPropIcon = &WorldPicture("visualPropIcon", plan.pad + Vector3{0, 2.5f, 0}, info);
 }
 
-}  // namespace
-
-template <class T>
-T& BuildPurchasable(const PurchasePlan& plan) {
-    auto* thing = Prop(plan.prefix, plan.at).Add<T>();
-    FillPurchasable(*thing, plan);
-    return *thing;
+// The production timer over the building, with its fill and the product's icon.
+void ProductionTimer(RawMaterialProductionManager& building, Vector3 at) {
+    GameObject& timer = Prop("spawnTimerIndicator", at, &building.Owner());
+    building.spawnTimerIndicator = &timer;
+    building.spawnTimerFillImage = &WorldPicture("spawnTimerFillImage", at, timer);
+    building.spawnIcon = &WorldPicture("spawnIcon", at, timer);
+    building.producingItemSprite = building.itemInfoSavingName + " Product";
 }
 
-template UnlockingManager& BuildPurchasable<UnlockingManager>(const PurchasePlan&);
-template RawMaterialProductionManager& BuildPurchasable<RawMaterialProductionManager>(const PurchasePlan&);
-template UnitProducingItem& BuildPurchasable<UnitProducingItem>(const PurchasePlan&);
-
-void FitProduction(RawMaterialProductionManager& building, const ProductionPlan& plan) {
+void Inputs(RawMaterialProductionManager& building, const std::vector<InputPlan>& inputs, Vector3 stocking) {
     GameObject& root = building.Owner();
     const std::vector<Template> items = CarriedItems();
-    building.resultingItem = items[static_cast<size_t>(plan.product)];
-    building.productionInterval = plan.interval;
-    building.maxItemsThatCanBeProduced = plan.capacity;
-    building.spawnObjYOffset = kLayer;
-    building.colleactionDelayTime = kPickUpSeconds;
-    building.producingItemSprite = building.itemInfoSavingName + " Product";
-
-    building.spawnPos = &PairedSlots("spawnPos", plan.pile, root);
-    building.producedItemP = &Prop("producedItemP", plan.pile, &root);
-    building.collectDetectionCol =
-        &Area("collectDetectionCol", "MatCollection", plan.pile, {2.2f, 2, 2.2f}, root);
-    GameObject& timer = Prop("spawnTimerIndicator", plan.pile + Vector3{0, 3, 0}, &root);
-    building.spawnTimerIndicator = &timer;
-    building.spawnTimerFillImage = &WorldPicture("spawnTimerFillImage", plan.pile + Vector3{0, 3, 0}, timer);
-    building.spawnIcon = &WorldPicture("spawnIcon", plan.pile + Vector3{0, 3, 0}, timer);
-    GameObject& pickUp = Prop("playerTimerIndicator", plan.pile + Vector3{0, 2.5f, 0}, &root);
-    pickUp.SetActive(false);
-    building.playerTimerIndicator = &pickUp;
-    Image& bar = WorldPicture("playerTimeIndicatorFillBar", plan.pile + Vector3{0, 2.5f, 0}, pickUp);
-    bar.fillAmount = 0;
-    building.playerTimeIndicatorFillBar = &bar;
-    building.noOfUnitsProducedText = &WorldLabel("noOfUnitsProducedText", plan.pile + Vector3{0, 2, 0}, root);
-    building.productionIndicator =
-        &Prop("productionIndicator", root.GetTransform().Position() + Vector3{0, 4, 0}, &root);
-    building.ProductionAnimator = building.visualProp->Add<Animator>();
-    building.produtionAnimControlVarName = "Production";
-
-    for (const InputPlan& input : plan.inputs) {
+    for (const InputPlan& input : inputs) {
         RawMaterialInfo info;
         info.type = input.type;
         info.noOfRawMatUnitsNeeded = input.need;
@@ -144,9 +101,100 @@ void FitProduction(RawMaterialProductionManager& building, const ProductionPlan&
             info.rawMatPrefabs = {items[static_cast<size_t>(input.type)]};
         building.requiredRawMaterials.push_back(std::move(info));
     }
-    if (!plan.inputs.empty())
-        building.stockingDetectorCol =
-            &Area("stockingDetectorCol", "RawMatStocking", plan.stocking, {3.5f, 2, 2.5f}, root);
+    if (!inputs.empty())
+        building.stockingDetectorCol = &Area("stockingDetectorCol", "RawMatStocking", stocking, {3.5f, 2, 2.5f}, root);
+}
+
+}  // namespace
+
+GameObject& Area(const std::string& name, const char* tag, Vector3 at, Vector3 size, GameObject& parent) {
+    GameObject& area = Prop(name, at, &parent);
+    area.tag = tag;
+    auto* box = area.Add<BoxCollider>();
+    box->isTrigger = true;
+    box->size = size;
+    box->center = {0, size.y / 2, 0};
+    return area;
+}
+
+Image& WorldPicture(const std::string& name, Vector3 at, GameObject& parent) {
+    auto* picture = Prop(name, at, &parent).Add<Image>();
+    picture->sprite = name;
+    picture->raycastTarget = false;
+    return *picture;
+}
+
+BezierPath& ScenePath(const std::string& name, Vector3 at, std::vector<Vector3> points, GameObject* parent) {
+    auto* path = Prop(name, at, parent).Add<BezierPath>();
+    path->SetPoints(std::move(points));
+    return *path;
+}
+
+template <class T>
+T& BuildPurchasable(const PurchasePlan& plan) {
+    auto* thing = Prop(plan.prefix, plan.at).Add<T>();
+    FillPurchasable(*thing, plan);
+    return *thing;
+}
+
+template UnlockingManager& BuildPurchasable<UnlockingManager>(const PurchasePlan&);
+template RawMaterialProductionManager& BuildPurchasable<RawMaterialProductionManager>(const PurchasePlan&);
+template UnitProducingItem& BuildPurchasable<UnitProducingItem>(const PurchasePlan&);
+template GunTrainingBuildingManager& BuildPurchasable<GunTrainingBuildingManager>(const PurchasePlan&);
+template JeepTrainingBuildingManager& BuildPurchasable<JeepTrainingBuildingManager>(const PurchasePlan&);
+template TankTrainingBuildingManager& BuildPurchasable<TankTrainingBuildingManager>(const PurchasePlan&);
+template RecruitmentManager& BuildPurchasable<RecruitmentManager>(const PurchasePlan&);
+
+void FitProduction(RawMaterialProductionManager& building, const ProductionPlan& plan) {
+    GameObject& root = building.Owner();
+    building.resultingItem = CarriedItems()[static_cast<size_t>(plan.product)];
+    building.productionInterval = plan.interval;
+    building.maxItemsThatCanBeProduced = plan.capacity;
+    building.spawnObjYOffset = kLayer;
+    building.colleactionDelayTime = kPickUpSeconds;
+
+    building.spawnPos = &PairedSlots("spawnPos", plan.pile, root);
+    building.producedItemP = &Prop("producedItemP", plan.pile, &root);
+    building.collectDetectionCol =
+        &Area("collectDetectionCol", "MatCollection", plan.pile, {2.2f, 2, 2.2f}, root);
+    ProductionTimer(building, plan.pile + Vector3{0, 3, 0});
+    GameObject& pickUp = Prop("playerTimerIndicator", plan.pile + Vector3{0, 2.5f, 0}, &root);
+    pickUp.SetActive(false);
+    building.playerTimerIndicator = &pickUp;
+    Image& bar = WorldPicture("playerTimeIndicatorFillBar", plan.pile + Vector3{0, 2.5f, 0}, pickUp);
+    bar.fillAmount = 0;
+    building.playerTimeIndicatorFillBar = &bar;
+    building.noOfUnitsProducedText = &WorldLabel("noOfUnitsProducedText", plan.pile + Vector3{0, 2, 0}, root);
+    building.productionIndicator =
+        &Prop("productionIndicator", root.GetTransform().Position() + Vector3{0, 4, 0}, &root);
+    building.ProductionAnimator = building.visualProp->Add<Animator>();
+    building.produtionAnimControlVarName = "Production";
+    Inputs(building, plan.inputs, plan.stocking);
+}
+
+void FitUnitProduction(BattleUnitProductionManager& building, const UnitPlan& plan) {
+    GameObject& root = building.Owner();
+    const Vector3 over = root.GetTransform().Position() + Vector3{0, 3, 0};
+    building.unitType = plan.unit;
+    building.troopVariations = plan.templates;
+    building.productionInterval = plan.interval;
+    building.maxItemsThatCanBeProduced = plan.entries;
+    building.trainingTimeInterval = plan.trainingSeconds;
+    building.unitsRequiredForOneUnit = plan.crew;
+    building.troopSavingName = plan.crewKey;
+    building.spawnPos = &Prop("spawnPos", plan.spawn, &root).GetTransform();
+    building.spawnPos->SetRotation(root.GetTransform().Rotation());
+    ProductionTimer(building, over);
+    building.noOfUnitsProducedText = &WorldLabel("noOfUnitsProducedText", over + Vector3{0, -0.5f, 0}, root);
+    GameObject& training = Hidden(Prop("trainingTimerIndicator", over + Vector3{0, 0.8f, 0}, &root));
+    building.trainingTimerIndicator = &training;
+    building.trainingTimerFillImage = &WorldPicture("trainingTimerFillImage", over + Vector3{0, 0.8f, 0}, training);
+    for (size_t k = 0; k < plan.waiting.size(); ++k) {
+        Transform& place = Prop("waitingPlace" + std::to_string(k), plan.waiting[k], &root).GetTransform();
+        place.SetRotation(Quaternion::LookRotation(plan.crewFacing, Vector3::Up()));
+        building.waitingFormationTransform.push_back(&place);
+    }
+    Inputs(building, plan.inputs, plan.stocking);
 }
 
 }  // namespace drillmoor

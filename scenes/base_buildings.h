@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/base_types.h"
+#include "base/battle_unit_production_manager.h"
 #include "base/raw_material_production_manager.h"
 #include "base/unlocking_manager.h"
 #include "platform/engine.h"
@@ -46,5 +47,34 @@ struct ProductionPlan {
 
 // The pile, its pick-up area and timer, the production timer and the inputs with their stocks.
 void FitProduction(RawMaterialProductionManager& building, const ProductionPlan& plan);
+
+struct UnitPlan {
+    UnitType unit = UnitType::troop;
+    std::vector<engine::Template> templates{};
+    engine::Vector3 spawn{};  // where a finished unit appears
+    uint32_t interval = 0;    // seconds an entry
+    uint32_t entries = 1;     // the entries' cap
+    uint32_t trainingSeconds = 0;
+    int crew = 1;
+    // The waiting places, in order; crew face the way given.
+    std::vector<engine::Vector3> waiting{};
+    engine::Vector3 crewFacing{0, 0, 1};
+    const char* crewKey = "";  // the saved crew count
+    std::vector<InputPlan> inputs{};
+    engine::Vector3 stocking{};
+};
+
+// A unit building's entry and training timers, its waiting places, spawn point and inputs. It has no pile
+// to pick up from: its entries are no things.
+void FitUnitProduction(BattleUnitProductionManager& building, const UnitPlan& plan);
+
+// A trigger area of a building, tagged, `size` wide and deep, standing on `at`.
+engine::GameObject& Area(const std::string& name, const char* tag, engine::Vector3 at, engine::Vector3 size,
+                         engine::GameObject& parent);
+// A picture in the world (a timer's fill, an icon), named after its sprite.
+engine::Image& WorldPicture(const std::string& name, engine::Vector3 at, engine::GameObject& parent);
+// A path of the scene: `points` around the object at `at`.
+engine::BezierPath& ScenePath(const std::string& name, engine::Vector3 at, std::vector<engine::Vector3> points,
+                              engine::GameObject* parent = nullptr);
 
 }  // namespace drillmoor

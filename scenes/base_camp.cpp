@@ -1,5 +1,5 @@
-// The camp: a building the campaign opens later, the troop spawner, the headquarters whose controls set the
-// camp's upgrade look, and the battle area.
+// The camp: a building the campaign opens later, the troop spawner, and the headquarters whose controls set
+// the camp's upgrade level, which every building shows and every area answers.
 
 #include "base/unit_producing_item.h"
 #include "base/upgrade_objects.h"
@@ -61,21 +61,12 @@ void Headquarters(BaseScene& base) {
             ui.Press("upgradeCamp" + std::to_string(level) + "Button", {140, 300.f + 120 * level, 220, 100});
         ui.Label("upgradeCamp" + std::to_string(level) + "Caption", {140, 300.f + 120 * level, 200, 70},
                  "CAMP LEVEL " + std::to_string(level), &control);
-        OnClick(control, &hq, [&hq, upgrades, level] {
+        OnClick(control, &hq, [&hq, upgrades, level, answers = base.campUpgrades] {
             hq.UpgradeCamp(level);
             upgrades->UpgradeAllObject();
+            for (const auto& answer : answers) answer(level);
         });
     }
-}
-
-void BattleArea() {
-    GameObject& area = Prop("battleArea", {9, 0, -7});
-    area.tag = "BattleTrigger";
-    auto* box = area.Add<BoxCollider>();
-    box->isTrigger = true;
-    box->size = {3, 2, 3};
-    box->center = {0, 1, 0};
-    Shown("battleAreaMarker", {9, 0, -7}, {"BattleFlag"}, &area);
 }
 
 }  // namespace
@@ -89,7 +80,6 @@ void BuildCamp(BaseScene& base) {
                                                                   .description = "Opens at level 15",
                                                                   .level = 15}));
     TroopSpawner(base);
-    BattleArea();
     Headquarters(base);
 }
 

@@ -1,4 +1,5 @@
-// The base's templates: the carried items of each kind, the troop, the cash and the briefcase.
+// The base's templates: the carried items of each kind, the troop, the civilians of the recruitment line,
+// the trained troops and vehicles of the army, the cash and the briefcase.
 
 #include <array>
 #include <string>
@@ -73,6 +74,58 @@ GameObject* Troop() {
     return troop;
 }
 
+// A walker of the army's pipeline. It has no body of its own: it walks through the base's areas without
+// setting any of them off.
+template <class Movement>
+Movement& Walker(GameObject& unit, float speed) {
+    auto* movement = unit.Add<Movement>();
+    movement->agent = unit.Add<NavAgent>();
+    movement->agent->speed = speed;
+    movement->obstacle = unit.Add<NavObstacle>();
+    movement->obstacle->size = {0.8f, 2, 0.8f};
+    movement->obstacle->SetEnabled(false);
+    movement->charAnimator = unit.Add<Animator>();
+    return *movement;
+}
+
+// A civilian of the recruitment line, in plain clothes; a recruit wears the uniform.
+GameObject* Civilian() {
+    GameObject* civilian = GameObject::Create("civilian");
+    Walker<BattleUnitMovementManager>(*civilian, 3);
+    auto* looks = civilian->Add<MetaTroopGunAndDress>();
+    for (const char* dress : {"civilianClothes", "recruitUniform"})
+        looks->dressColleaction.push_back(&Prop(dress, {}, civilian));
+    looks->EnableNpcDress(0);
+    return civilian;
+}
+
+struct TrainedKind {
+    WeaponType weapon;
+    const char* path;
+};
+
+constexpr std::array<TrainedKind, 4> kTrained{{
+    {WeaponType::Rifle, "Base/Rifle Troop"},
+    {WeaponType::M16, "Base/M16 Troop"},
+    {WeaponType::Bazooka, "Base/Bazooka Troop"},
+    {WeaponType::M134, "Base/M134 Troop"},
+}};
+
+GameObject* TrainedTroop(WeaponType weapon) {
+    GameObject* troop = GameObject::Create("trainedTroop");
+    Walker<TroopMovementManager>(*troop, 3).troopWeaponType = weapon;
+    auto* looks = troop->Add<MetaTroopGunAndDress>();
+    for (const char* gun : {"rifle", "m16", "bazooka", "m134"}) looks->gunColleaction.push_back(&Prop(gun, {}, troop));
+    looks->EnableNpcGun(static_cast<int>(weapon));
+    return troop;
+}
+
+GameObject* Vehicle(const char* name, const char* look, float speed) {
+    GameObject* vehicle = &Shown(name, {}, {look}).Owner();
+    Walker<BattleUnitMovementManager>(*vehicle, speed).obstacle->size = {2, 2, 3};
+    return vehicle;
+}
+
 GameObject* Briefcase() {
     return &Shown("briefcase", {}, {"Briefcase"}).Owner();
 }
@@ -97,9 +150,22 @@ void AddBaseTemplates(BuildList& builds) {
     for (const CarriedKind& kind : kCarried)
         builds.AddTemplate(kind.path, [&kind] { return CarriedItem(kind); });
     builds.AddTemplate(base_template::kTroop, Troop);
+    builds.AddTemplate(base_template::kCivilian, Civilian);
+    for (const TrainedKind& kind : kTrained)
+        builds.AddTemplate(kind.path, [&kind] { return TrainedTroop(kind.weapon); });
+    builds.AddTemplate(base_template::kJeep, [] { return Vehicle("jeep", "Jeep", 5); });
+    builds.AddTemplate(base_template::kTank, [] { return Vehicle("tank", "Tank", 3); });
+    builds.AddTemplate(base_template::kJet, [] { return Vehicle("jet", "Jet", 6); });
+    builds.AddTemplate(base_template::kShip, [] { return Vehicle("ship", "Ship", 4); });
     builds.AddTemplate(base_template::kCashStack, CashStack);
     builds.AddTemplate(base_template::kLooseCash, [] { return &LooseCash({}, 10); });
     builds.AddTemplate(base_template::kBriefcase, Briefcase);
+}
+
+std::vector<Template> TrainedTroops() {
+    std::vector<Template> troops;
+    for (const TrainedKind& kind : kTrained) troops.push_back(Templates::Find(kind.path));
+    return troops;
 }
 
 std::vector<Template> CarriedItems() {

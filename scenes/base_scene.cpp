@@ -21,8 +21,12 @@ void Ground() {
 void BuildBase() {
     Ground();
     IdealUIManager& hud = BuildBaseHud();
-    BaseScene base{hud, BuildBaseAvatar(hud), {}};
+    BaseScene base{hud, BuildBaseAvatar(hud), {}, nullptr, {}};
     BuildProductionYard(base);
+    BuildArmy(base);
+    BuildVehicleYard(base);
+    BuildTroopTraining(base);
+    BuildRecruitment(base);
     BuildCashArea(base);
     BuildTrainingSpots(base);
     BuildCamp(base);
