@@ -224,9 +224,9 @@ GameObject* BattleUnitProductionManager::SpawnFinishedUnit() {
     GameObject* unit =
         Spawn(troopVariations[known ? static_cast<size_t>(gunType) : 0],
               at ? at->Position() : GetTransform().Position(), at ? at->Rotation() : GetTransform().Rotation());
-    if (auto* troop = unit ? unit->Get<TroopMovementManager>() : nullptr)
-        if (gunType >= 0 && gunType <= static_cast<int>(WeaponType::M134))
-            troop->troopWeaponType = static_cast<WeaponType>(gunType);
+    // The troop carries the gun it was trained with.
+    if (auto* troop = unit && known ? unit->Get<TroopMovementManager>() : nullptr)
+        if (gunType <= static_cast<int>(WeaponType::M134)) troop->troopWeaponType = static_cast<WeaponType>(gunType);
     return unit;
 }
 

@@ -140,6 +140,7 @@ T& BuildPurchasable(const PurchasePlan& plan) {
 template UnlockingManager& BuildPurchasable<UnlockingManager>(const PurchasePlan&);
 template RawMaterialProductionManager& BuildPurchasable<RawMaterialProductionManager>(const PurchasePlan&);
 template UnitProducingItem& BuildPurchasable<UnitProducingItem>(const PurchasePlan&);
+template BattleUnitProductionManager& BuildPurchasable<BattleUnitProductionManager>(const PurchasePlan&);
 template GunTrainingBuildingManager& BuildPurchasable<GunTrainingBuildingManager>(const PurchasePlan&);
 template JeepTrainingBuildingManager& BuildPurchasable<JeepTrainingBuildingManager>(const PurchasePlan&);
 template TankTrainingBuildingManager& BuildPurchasable<TankTrainingBuildingManager>(const PurchasePlan&);
