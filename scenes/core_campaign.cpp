@@ -270,7 +270,8 @@ expect key "Coin Count" 3400
 wait 0.5
 expect text dayText "Boot Shine 9"
 # From level 9 the hub's camp button opens the army base. The recruit buys the metal producer, takes its
-# first metal onto the stack and goes back to the drill.
+# first metal onto the stack, recruits a civilian from the line and sees him trained into the parade
+# ground's ninth troop, and goes back to the drill.
 click campButton
 wait 0.5
 expect scene "Ideals V3"
@@ -291,6 +292,17 @@ release 609 733
 wait 0.8
 expect key "Player Stack Info" {"list":[0]}
 expect key "Metal Producer 1 produced items count" 0
+expect text battleUnitText "8"
+press 540 600
+move 463 471
+wait 3.8
+release 463 471
+wait 3
+expect key "If First Guy Recruit" 1
+wait 9.5
+expect key "First Guy Got Trained" 1
+expect key "Troop Type List" {"list":[0,0,0,0,0,0,0,0,0]}
+expect text battleUnitText "9"
 click backButton
 wait 0.5
 expect scene 9
