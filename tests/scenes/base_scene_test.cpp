@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "base/battle_unit_production_manager.h"
 #include "base/character_movement_manager.h"
 #include "base/ideal_ui_manager.h"
 #include "base/raw_material_production_manager.h"
+#include "base/recruitment_manager.h"
+#include "base/troop_placement_manager.h"
 #include "base/unit_producing_item.h"
 #include "tests/scenes/campaign_run.h"
 
@@ -206,6 +209,126 @@ TEST(BaseSceneTest, ProductionCatchesUpOnTheTimeTheAppWasClosed) {
         ExpectPassed(run.Continue("wait 0.6\n"));
         EXPECT_EQ(producer->manufacturedItems.size(), static_cast<size_t>(c.pile + 1));
     }
+}
+
+// --- The army's pipeline across reloads and kills
+
+// A jeep building with its three crew waiting and two metal in stock: a jeep body at 3 s, its demo drive,
+// the crew's walk in (2 s), then the jeep's 6 s, the timer stamped at 10:00:10.
+constexpr const char* kJeepReady =
+    "set int \"Jeep Production Unit 1 Unlocked\" 1\n"
+    "set int \"Jeep Production Unit 1 Crew\" 3\n"
+    "set int \"Jeep Production Unit 1 needed mat 0 count\" 2\n";
+
+BattleUnitProductionManager* UnitBuilding(const std::string& prefix) {
+    return dynamic_cast<BattleUnitProductionManager*>(Building(prefix));
+}
+
+TEST(BaseSceneTest, AJeepTrainingGoesOnAfterAKillForTheTimeItHadLeft) {
+    struct Case {
+        const char* what;
+        const char* restart;  // the base opens 3.5 s later; the run's script ends 0.9 s after that
+        double jeepIn;        // seconds after the script's end; 0: it is out by then
+    };
+    // Out a quarter of a second after the base opens (the formations stand first) plus the time left.
+    const Case cases[] = {
+        {"two seconds into it", "2026-03-02 10:00:09", 3.35},
+        {"past its end", "2026-03-02 10:05:00", 0},
+        {"the clock set back", "2026-03-02 09:00:00", 5.35},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDataFolder folder;
+        CampaignRun run(folder.Path());
+        ExpectPassed(run.Kill(IntoTheBase("2026-03-02 10:00:00", kJeepReady) +
+                              "wait 9\nexpect key \"Jeep Production Unit 1 Training Start Time\" \"10:00:10\"\n"));
+        ExpectPassed(run.Open(IntoTheBase(c.restart) + "wait 0.4\n"));
+        const BattleUnitProductionManager* jeep = UnitBuilding("Jeep Production Unit 1");
+        ASSERT_TRUE(jeep);
+        EXPECT_TRUE(jeep->waitingTroopList.empty()) << "the crew are in the training";
+        if (c.jeepIn > 0) {
+            EXPECT_EQ(jeep->buildingState, BuildingState::occupied);
+            EXPECT_EQ(SavedInt(run, "Jeep Production Unit 1 Crew"), 3);
+            EXPECT_EQ(SavedInt(run, "Jeep Production Unit 1 produced items count"), 1);
+            ExpectPassed(run.Continue("wait " + std::to_string(c.jeepIn - 1) + "\n"));
+            EXPECT_EQ(TroopPlacementManager::instance->jeepCount, 0);
+            ExpectPassed(run.Continue("wait 1.5\n"));
+        }
+        EXPECT_EQ(TroopPlacementManager::instance->jeepCount, 1);
+        EXPECT_EQ(SavedInt(run, "Jeep Troop Count"), 1);
+        EXPECT_EQ(SavedInt(run, "Jeep Production Unit 1 Crew"), 0);
+        EXPECT_EQ(SavedInt(run, "Jeep Production Unit 1 produced items count"), 0) << "its body went into it";
+        EXPECT_EQ(SavedInt(run, "Jeep Production Unit 1 needed mat 0 count"), 1);
+        EXPECT_EQ(jeep->buildingState, BuildingState::vacant);
+        EXPECT_TRUE(run.Journal("log").empty()) << run.Journal("log").front();
+    }
+}
+
+TEST(BaseSceneTest, AJeepTrainingGoesOnThroughTheBasesReload) {
+    TempDataFolder folder;
+    CampaignRun run(folder.Path());
+    // The battle map opened and closed three seconds into the training reloads the base.
+    ExpectPassed(run.Open(IntoTheBase("2026-03-02 10:00:00", kJeepReady + std::string("set int \"Map Tut Showed\" 1\n")) +
+                          "wait 9\nclick mapButton\nwait 0.6\nclick closeMapButton\nwait 0.5\nexpect scene \"Ideals V3\"\n"));
+    const BattleUnitProductionManager* jeep = UnitBuilding("Jeep Production Unit 1");
+    ASSERT_TRUE(jeep);
+    EXPECT_EQ(jeep->buildingState, BuildingState::occupied);
+    EXPECT_TRUE(jeep->waitingTroopList.empty());
+    // Three of its six seconds were left at the reload.
+    ExpectPassed(run.Continue("wait 1.5\n"));
+    EXPECT_EQ(TroopPlacementManager::instance->jeepCount, 0);
+    ExpectPassed(run.Continue("wait 2\n"));
+    EXPECT_EQ(TroopPlacementManager::instance->jeepCount, 1);
+    EXPECT_EQ(SavedInt(run, "Jeep Production Unit 1 Crew"), 0);
+}
+
+TEST(BaseSceneTest, ARecruitTimerLeftHalfWayLeavesNothingPromisedOrSaved) {
+    // The recruiting area, and 1.3 s of the 2 s timer.
+    const std::string halfWay = IntoTheBase("2026-03-02 10:00:00") +
+                                "press 540 600\nmove 146 533\nwait 2.9\nrelease 146 533\nwait 0.8\n"
+                                "expect shown timerFillbar\n";
+    struct Case {
+        const char* what;
+        const char* then;
+        bool kill;
+    };
+    const Case cases[] = {
+        {"stepping out", "press 540 600\nmove 690 600\nwait 1\nrelease 690 600\nwait 3\n", false},
+        {"back to the campaign", "click backButton\nwait 0.5\nexpect scene 9\n", false},
+        {"a kill", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDataFolder folder;
+        CampaignRun run(folder.Path());
+        if (c.kill) {
+            ExpectPassed(run.Kill(halfWay));
+            ExpectPassed(run.Open("wait 0.1\n"));
+        } else {
+            ExpectPassed(run.Open(halfWay + c.then));
+            if (const auto* troops = UnitBuilding("Troop Training 1")) {
+                EXPECT_EQ(troops->anticipatedAndWaitingTroops, 0);
+                EXPECT_EQ(TroopPlacementManager::instance->troopFormations[0].aniticipatedTroopsAndTroopsInFormation, 8);
+            }
+        }
+        for (const char* key : {"If First Guy Recruit", "Troop Training 1 Waiting Troops", "Troop Type List"})
+            EXPECT_EQ(Saved(run, key), "none") << key;
+        EXPECT_EQ(SavedInt(run, "Recruitment 1 Cash Pile"), -1);
+    }
+}
+
+TEST(BaseSceneTest, TheMapButtonTakesTheReadyColourWithTheNinthTroop) {
+    TempDataFolder folder;
+    CampaignRun run(folder.Path());
+    ExpectPassed(run.Open(IntoTheBase("2026-03-02 10:00:00", "set int \"Map Tut Showed\" 1\n")));
+    const IdealUIManager& hud = *IdealUIManager::instance;
+    const Color notReady(0.1380384f, 0.4955809f, 0.6226415f, 1);
+    EXPECT_EQ(hud.mapButtonImg->color, notReady);
+    EXPECT_FALSE(TroopPlacementManager::instance->battleTriggerArea->IsActiveSelf());
+    ExpectPassed(run.Continue("press 540 600\nmove 146 533\nwait 2.9\nrelease 146 533\nwait 10\n"
+                              "expect text battleUnitText \"9\"\n"));
+    EXPECT_EQ(hud.mapButtonImg->color, Color(0.2470588f, 0.7215686f, 0.8901961f, 1));
+    EXPECT_TRUE(TroopPlacementManager::instance->battleTriggerArea->IsActiveSelf());
 }
 
 }  // namespace
