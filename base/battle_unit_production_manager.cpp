@@ -106,7 +106,8 @@ void BattleUnitProductionManager::EnableSavedTroop() {
                                    place ? place->Rotation() : Quaternion::Identity());
         auto* movement = member ? member->Get<BattleUnitMovementManager>() : nullptr;
         if (!movement) {
-            Log::Error("BattleUnitProductionManager \"" + itemInfoSavingName + "\": its crew cannot be made again");
+            Log::Error("BattleUnitProductionManager \"" + itemInfoSavingName +
+                       "\": its crew cannot be made again");
             return;
         }
         waitingTroopList.push_back(movement);
@@ -182,7 +183,8 @@ Routine BattleUnitProductionManager::ProduceItems(uint32_t currentProduceTimePas
 Routine BattleUnitProductionManager::SettleRestoredState() {
     // The formations are rebuilt a moment after the scene opens; a promise made before that would be
     // measured against empty formations.
-    while (TroopPlacementManager::instance && !TroopPlacementManager::instance->IsRestored()) co_await NextFrame{};
+    while (TroopPlacementManager::instance && !TroopPlacementManager::instance->IsRestored())
+        co_await NextFrame{};
     const std::optional<uint32_t> training = resumeTraining_;
     if (restoredCrew_ > 0 || training) ReserveChain(true);
     restoredCrew_ = 0;
@@ -203,7 +205,8 @@ Routine BattleUnitProductionManager::Train(uint32_t secondsDone) {
     const float left = static_cast<float>(trainingTimeInterval - done);
     if (trainingTimerFillImage) {
         trainingTimerFillImage->SetFillAmount(
-            trainingTimeInterval > 0 ? static_cast<float>(done) / static_cast<float>(trainingTimeInterval) : 1);
+            trainingTimeInterval > 0 ? static_cast<float>(done) / static_cast<float>(trainingTimeInterval)
+                                     : 1);
         fill = Tween::Fill(*trainingTimerFillImage, 1, left);
     }
     co_await Wait(left);
@@ -221,12 +224,13 @@ GameObject* BattleUnitProductionManager::SpawnFinishedUnit() {
         return nullptr;
     }
     const Transform* at = useDiffrentSpawnPos && otherSpawnPos ? otherSpawnPos.Get() : spawnPos.Get();
-    GameObject* unit =
-        Spawn(troopVariations[known ? static_cast<size_t>(gunType) : 0],
-              at ? at->Position() : GetTransform().Position(), at ? at->Rotation() : GetTransform().Rotation());
+    GameObject* unit = Spawn(troopVariations[known ? static_cast<size_t>(gunType) : 0],
+                             at ? at->Position() : GetTransform().Position(),
+                             at ? at->Rotation() : GetTransform().Rotation());
     // The troop carries the gun it was trained with.
     if (auto* troop = unit && known ? unit->Get<TroopMovementManager>() : nullptr)
-        if (gunType <= static_cast<int>(WeaponType::M134)) troop->troopWeaponType = static_cast<WeaponType>(gunType);
+        if (gunType <= static_cast<int>(WeaponType::M134))
+            troop->troopWeaponType = static_cast<WeaponType>(gunType);
     return unit;
 }
 
@@ -258,11 +262,20 @@ void BattleUnitProductionManager::HandOff(GameObject& unit) {
     }
     if (genralRequest && movement) {
         switch (unitType) {
-            case UnitType::troop: genralRequest->CanSoldierComeHere(*movement); return;
-            case UnitType::tank: genralRequest->CanTankComeHere(*movement); return;
-            case UnitType::jeep: genralRequest->CanJeepComeHere(*movement); return;
-            case UnitType::Jet: genralRequest->CanJetComeHere(*movement); return;
-            case UnitType::Ship: return;  // the general takes no ships: it stays where it was made
+            case UnitType::troop:
+                genralRequest->CanSoldierComeHere(*movement);
+                return;
+            case UnitType::tank:
+                genralRequest->CanTankComeHere(*movement);
+                return;
+            case UnitType::jeep:
+                genralRequest->CanJeepComeHere(*movement);
+                return;
+            case UnitType::Jet:
+                genralRequest->CanJetComeHere(*movement);
+                return;
+            case UnitType::Ship:
+                return;  // the general takes no ships: it stays where it was made
         }
     }
     if (TroopPlacementManager::instance)

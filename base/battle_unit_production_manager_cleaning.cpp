@@ -42,7 +42,8 @@ void BattleUnitProductionManager::ShowDirt(CleaningData& spot, bool dirty) {
             continue;
         }
         if (look.cleanedObject)
-            Tween::MaterialColour(*look.cleanedObject, dirty ? spot.burnedColour : spot.CleanColour, kColourSeconds);
+            Tween::MaterialColour(*look.cleanedObject, dirty ? spot.burnedColour : spot.CleanColour,
+                                  kColourSeconds);
         if (!look.uncleanedParticle) continue;
         if (dirty)
             look.uncleanedParticle->Play();
@@ -75,17 +76,17 @@ void BattleUnitProductionManager::StartCleanTimerUI(float fillTimer, int cleanRe
     spot->floatTween.Kill();
     const Ref<BattleUnitProductionManager> self(this);
     // From where the bar stands, over the whole time: progress left half-way is resumed, not restarted.
-    spot->floatTween =
-        Tween::Fill(*spot->cleanFillImage, 1, fillTimer)
-            .SetEase(Ease::Linear)
-            .OnComplete([self, cleanReq, increaseCount] {
-                if (!self) return;
-                if (CleaningData* done = self->Spot(cleanReq); done && done->cleanFillImage)
-                    done->cleanFillImage->SetFillAmount(0);
-                self->CleaningComplete(cleanReq);
-                if (increaseCount && !self->cleaningData.empty())
-                    self->cleanerPos = (self->cleanerPos + 1) % static_cast<int>(self->cleaningData.size());
-            });
+    spot->floatTween = Tween::Fill(*spot->cleanFillImage, 1, fillTimer)
+                           .SetEase(Ease::Linear)
+                           .OnComplete([self, cleanReq, increaseCount] {
+                               if (!self) return;
+                               if (CleaningData* done = self->Spot(cleanReq); done && done->cleanFillImage)
+                                   done->cleanFillImage->SetFillAmount(0);
+                               self->CleaningComplete(cleanReq);
+                               if (increaseCount && !self->cleaningData.empty())
+                                   self->cleanerPos =
+                                       (self->cleanerPos + 1) % static_cast<int>(self->cleaningData.size());
+                           });
 }
 
 void BattleUnitProductionManager::StopCleaTime(int cleanReq) {

@@ -169,9 +169,11 @@ void CharacterMovementManager::OnTriggerBegin(Collider& other) {
     } else if (area.CompareTag("BattleTrigger")) {
         if (IdealUIManager::instance) IdealUIManager::instance->SetBattleButtonVisibility(true);
     } else if (area.CompareTag("RecruitingTrigger")) {
-        if (auto* recruitment = UnlockingManager::OfArea<RecruitmentManager>(other)) recruitment->StartRecruiting();
+        if (auto* recruitment = UnlockingManager::OfArea<RecruitmentManager>(other))
+            recruitment->StartRecruiting();
     } else if (area.CompareTag("CleaningArea")) {
-        if (const CleaningSpot spot = DirtySpotOf(other)) spot.building->StartCleanTimerUI(cleaningTime, spot.no, false);
+        if (const CleaningSpot spot = DirtySpotOf(other))
+            spot.building->StartCleanTimerUI(cleaningTime, spot.no, false);
     }
 }
 
@@ -188,7 +190,8 @@ void CharacterMovementManager::OnTriggerEnd(Collider& other) {
     } else if (area.CompareTag("BattleTrigger")) {
         if (IdealUIManager::instance) IdealUIManager::instance->SetBattleButtonVisibility(false);
     } else if (area.CompareTag("RecruitingTrigger")) {
-        if (auto* recruitment = UnlockingManager::OfArea<RecruitmentManager>(other)) recruitment->StopRecruiting();
+        if (auto* recruitment = UnlockingManager::OfArea<RecruitmentManager>(other))
+            recruitment->StopRecruiting();
     } else if (area.CompareTag("CleaningArea")) {
         if (const CleaningSpot spot = DirtySpotOf(other)) spot.building->StopCleaTime(spot.no);
     }

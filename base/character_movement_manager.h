@@ -1,8 +1,9 @@
 #pragma once
 // The walking carrier of the base. As the player's avatar a virtual joystick steers it over the navigation
 // mesh, and walking into the base's trigger areas buys buildings, picks products up onto the stack on its
-// back, stocks factories, offers the battle, recruits and cleans training grounds. As a helper's body it only picks up and stocks. Carried items
-// ride as a vertical stack and are handed to production buildings by their kind.
+// back, stocks factories, offers the battle, recruits and cleans training grounds. As a helper's body it only
+// picks up and stocks. Carried items ride as a vertical stack and are handed to production buildings by their
+// kind.
 
 #include <array>
 #include <functional>

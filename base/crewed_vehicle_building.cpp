@@ -46,12 +46,12 @@ Routine CrewedVehicleBuilding::ItemProducedEnum() {
         const Ref<BezierPath> path = trainingStartPath;
         const Ref<Transform> moved(vehicle);
         Tween::Float([] { return 0.f; },
-                             [path, moved](float t) {
-                                 if (!path || !moved) return;
-                                 moved->SetPosition(path->PointAtTime(t, PathEnd::Loop));
-                                 moved->SetRotation(path->RotationAtTime(t, PathEnd::Loop));
-                             },
-                             kDriveEnd, seconds, trainingJeep.Get());
+                     [path, moved](float t) {
+                         if (!path || !moved) return;
+                         moved->SetPosition(path->PointAtTime(t, PathEnd::Loop));
+                         moved->SetRotation(path->RotationAtTime(t, PathEnd::Loop));
+                     },
+                     kDriveEnd, seconds, trainingJeep.Get());
     }
     co_await Wait(seconds);
 }

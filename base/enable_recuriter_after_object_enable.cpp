@@ -6,7 +6,8 @@ namespace drillmoor {
 
 void EnableRecuriterAfterObjectEnable::UnlockObject() {
     ++currentUnlock;
-    const bool named = requireUnlockedInfo.empty() || TypedSettings::GetBool(requireUnlockedInfo + " Unlocked", false);
+    const bool named =
+        requireUnlockedInfo.empty() || TypedSettings::GetBool(requireUnlockedInfo + " Unlocked", false);
     if (named && currentUnlock >= unlockingRequire) unlockingObjectEvent.Fire();
 }
 

@@ -19,8 +19,8 @@ struct FormationEntry {
 };
 
 struct FormationInfo {
-    std::string formationName;  // for the one who lays the scene out; nothing reads it
-    int membersInARow = 0;      // places per row, at least 1
+    std::string formationName;     // for the one who lays the scene out; nothing reads it
+    int membersInARow = 0;         // places per row, at least 1
     float spaceBetweenTroops = 0;  // between neighbours in a row, along world x
     float spaceBetweenRows = 0;    // between rows, along world z
     std::vector<FormationEntry> unitsInFormation;

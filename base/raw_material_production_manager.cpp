@@ -112,7 +112,8 @@ void RawMaterialProductionManager::StartProductionEnum(uint32_t currentProduceTi
 Tween RawMaterialProductionManager::StartProductionTimer(uint32_t secondsDone) {
     Show(spawnTimerIndicator, true);
     if (!spawnTimerFillImage || productionInterval == 0) return {};
-    spawnTimerFillImage->SetFillAmount(static_cast<float>(secondsDone) / static_cast<float>(productionInterval));
+    spawnTimerFillImage->SetFillAmount(static_cast<float>(secondsDone) /
+                                       static_cast<float>(productionInterval));
     const float left = static_cast<float>(productionInterval - std::min(secondsDone, productionInterval));
     return Tween::Fill(*spawnTimerFillImage, 1, left).SetEase(Ease::Linear).OnUpdate([this] {
         if (ProductionAnimator && spawnTimerFillImage)

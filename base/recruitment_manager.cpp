@@ -46,7 +46,8 @@ void RecruitmentManager::SetupItem(bool justUnlocked) {
             const Vector3 place = LinePlace(static_cast<int>(queList.size()));
             GameObject* civilian = NewCivilian(place, facing);
             if (!civilian) break;
-            if (auto* movement = civilian->Get<BattleUnitMovementManager>()) movement->PlaceTroopAt(place, facing);
+            if (auto* movement = civilian->Get<BattleUnitMovementManager>())
+                movement->PlaceTroopAt(place, facing);
         }
     }
     Show(recruitmentTrigger, !autoRecruit);
@@ -81,7 +82,8 @@ bool RecruitmentManager::CheckIfCanRecruitInAnyBuilding(BattleUnitProductionMana
                                                         bool reserve) {
     finalisedBuilding = nullptr;
     // Nobody at the head of the line, nobody to send.
-    if (queList.empty() || !queList.front() || !queList.front()->Get<BattleUnitMovementManager>()) return false;
+    if (queList.empty() || !queList.front() || !queList.front()->Get<BattleUnitMovementManager>())
+        return false;
     for (const Ref<BattleUnitProductionManager>& building : targetBuildings) {
         if (!building || !building->CheckIfCanCreateUnit(reserve)) continue;
         finalisedBuilding = building.Get();

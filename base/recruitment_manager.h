@@ -26,7 +26,7 @@ class RecruitmentManager : public UnlockingManager {
     float distanceBetweenRecruitmentTroops = 0;
     Ref<Transform> troopSpawnPos;  // where new civilians appear
     int maxPeopleInQue = 0;
-    Template troopPrefab;               // the civilian
+    Template troopPrefab;                  // the civilian
     std::vector<Ref<GameObject>> queList;  // the line, head first
     Ref<BezierPath> recruitmentPath;       // from the head of the line to the buildings
     Ref<GameObject> timerPanel;
@@ -56,7 +56,8 @@ class RecruitmentManager : public UnlockingManager {
 
   protected:
     // The first target building that can take a unit; with `reserve` its place down the chain is promised.
-    virtual bool CheckIfCanRecruitInAnyBuilding(BattleUnitProductionManager*& finalisedBuilding, bool reserve);
+    virtual bool CheckIfCanRecruitInAnyBuilding(BattleUnitProductionManager*& finalisedBuilding,
+                                                bool reserve);
 
   private:
     bool Recruiting() const { return autoRecruit || playerIsRecruting; }

@@ -18,7 +18,8 @@ void RecuiterNpc::OnReached() {
     if (agent) agent->SetEnabled(false);
     if (obstacle) obstacle->SetEnabled(true);
     // The model (the animator's object) turns to face the way the seat does.
-    if (charAnimator && endPos) Tween::RotateTo(charAnimator->GetTransform(), endPos->Rotation(), kTurnSeconds);
+    if (charAnimator && endPos)
+        Tween::RotateTo(charAnimator->GetTransform(), endPos->Rotation(), kTurnSeconds);
     if (recruitmentManager) recruitmentManager->UnlockAutoRecruit();
 }
 

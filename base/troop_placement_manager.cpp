@@ -24,15 +24,21 @@ constexpr int kVehicleRaise = 1;
 constexpr float kPathEnd = 0.99999f;
 // More units of a kind than a base can ever have trained: a saved number above it cannot be used.
 constexpr int kMostSavedUnits = 100000;
-constexpr UnitType kKinds[] = {UnitType::troop, UnitType::tank, UnitType::jeep, UnitType::Jet, UnitType::Ship};
+constexpr UnitType kKinds[] = {UnitType::troop, UnitType::tank, UnitType::jeep, UnitType::Jet,
+                               UnitType::Ship};
 
 const char* CountKey(UnitType kind) {
     switch (kind) {
-        case UnitType::tank: return "Tank Troop Count";
-        case UnitType::jeep: return "Jeep Troop Count";
-        case UnitType::Jet: return "Jet Troop Count";
-        case UnitType::Ship: return "Ship Troop Count";
-        case UnitType::troop: break;
+        case UnitType::tank:
+            return "Tank Troop Count";
+        case UnitType::jeep:
+            return "Jeep Troop Count";
+        case UnitType::Jet:
+            return "Jet Troop Count";
+        case UnitType::Ship:
+            return "Ship Troop Count";
+        case UnitType::troop:
+            break;
     }
     return kTroopKey;
 }
@@ -43,7 +49,8 @@ int RowLength(const FormationInfo& formation) {
 
 int Listed(const std::vector<FormationInfo>& formations) {
     int count = 0;
-    for (const FormationInfo& formation : formations) count += static_cast<int>(formation.unitsInFormation.size());
+    for (const FormationInfo& formation : formations)
+        count += static_cast<int>(formation.unitsInFormation.size());
     return count;
 }
 
@@ -81,11 +88,16 @@ std::vector<FormationInfo>& TroopPlacementManager::FormationsOf(UnitType kind) {
 
 const std::vector<FormationInfo>& TroopPlacementManager::FormationsOf(UnitType kind) const {
     switch (kind) {
-        case UnitType::tank: return tankFormations;
-        case UnitType::jeep: return jeepFormations;
-        case UnitType::Jet: return jetFormations;
-        case UnitType::Ship: return shipFormation;
-        case UnitType::troop: break;
+        case UnitType::tank:
+            return tankFormations;
+        case UnitType::jeep:
+            return jeepFormations;
+        case UnitType::Jet:
+            return jetFormations;
+        case UnitType::Ship:
+            return shipFormation;
+        case UnitType::troop:
+            break;
     }
     return troopFormations;
 }
@@ -141,7 +153,8 @@ void TroopPlacementManager::List(UnitType kind, FormationInfo& formation, Battle
     formation.unitsInFormation.push_back({&unit, weapon});
 }
 
-void TroopPlacementManager::AddTo(UnitType kind, GameObject* troopObj, BezierPath* movementPath, float PathTime) {
+void TroopPlacementManager::AddTo(UnitType kind, GameObject* troopObj, BezierPath* movementPath,
+                                  float PathTime) {
     // A unit handed over before the restore would be saved over what the store holds: the store comes first.
     if (!restored_) SyncAllTroopInfo();
     auto* unit = troopObj ? troopObj->Get<BattleUnitMovementManager>() : nullptr;
@@ -165,8 +178,8 @@ void TroopPlacementManager::AddTo(UnitType kind, GameObject* troopObj, BezierPat
     UpdateBattleUnitCount();
 }
 
-void TroopPlacementManager::Walk(UnitType kind, BattleUnitMovementManager& unit, Vector3 place, BezierPath* path,
-                                 float pathTime) {
+void TroopPlacementManager::Walk(UnitType kind, BattleUnitMovementManager& unit, Vector3 place,
+                                 BezierPath* path, float pathTime) {
     if (!path) {
         // Troops are counted rather than shown: one that marches in vanishes at its place.
         unit.SendTroopTo(place, kind == UnitType::troop, true);
@@ -188,19 +201,24 @@ void TroopPlacementManager::Walk(UnitType kind, BattleUnitMovementManager& unit,
         });
 }
 
-void TroopPlacementManager::AddToTroopFormation(GameObject* troopObj, BezierPath* movementPath, float PathTime) {
+void TroopPlacementManager::AddToTroopFormation(GameObject* troopObj, BezierPath* movementPath,
+                                                float PathTime) {
     AddTo(UnitType::troop, troopObj, movementPath, PathTime);
 }
-void TroopPlacementManager::AddToTankFormation(GameObject* troopObj, BezierPath* movementPath, float PathTime) {
+void TroopPlacementManager::AddToTankFormation(GameObject* troopObj, BezierPath* movementPath,
+                                               float PathTime) {
     AddTo(UnitType::tank, troopObj, movementPath, PathTime);
 }
-void TroopPlacementManager::AddToJeepFormation(GameObject* troopObj, BezierPath* movementPath, float PathTime) {
+void TroopPlacementManager::AddToJeepFormation(GameObject* troopObj, BezierPath* movementPath,
+                                               float PathTime) {
     AddTo(UnitType::jeep, troopObj, movementPath, PathTime);
 }
-void TroopPlacementManager::AddToJetFormation(GameObject* troopObj, BezierPath* movementPath, float PathTime) {
+void TroopPlacementManager::AddToJetFormation(GameObject* troopObj, BezierPath* movementPath,
+                                              float PathTime) {
     AddTo(UnitType::Jet, troopObj, movementPath, PathTime);
 }
-void TroopPlacementManager::AddToShipFormation(GameObject* troopObj, BezierPath* movementPath, float PathTime) {
+void TroopPlacementManager::AddToShipFormation(GameObject* troopObj, BezierPath* movementPath,
+                                               float PathTime) {
     AddTo(UnitType::Ship, troopObj, movementPath, PathTime);
 }
 
@@ -255,7 +273,8 @@ std::vector<WeaponType> TroopPlacementManager::SavedUnits(UnitType kind) const {
         saved = TypedSettings::GetList<int>(key, std::vector<int>(8, 0));
     } else {
         const int count = Settings::GetInt(key, 0);
-        if (count < 0) Log::Error("TroopPlacementManager: \"" + key + "\" holds " + Format::Int(count) + ", read as 0");
+        if (count < 0)
+            Log::Error("TroopPlacementManager: \"" + key + "\" holds " + Format::Int(count) + ", read as 0");
         saved.assign(static_cast<size_t>(std::clamp(count, 0, kMostSavedUnits + 1)), 0);
     }
     if (saved.size() > static_cast<size_t>(kMostSavedUnits)) {
@@ -267,8 +286,8 @@ std::vector<WeaponType> TroopPlacementManager::SavedUnits(UnitType kind) const {
     units.reserve(saved.size());
     for (const int weapon : saved) {
         if (weapon < 0 || weapon > static_cast<int>(WeaponType::M134)) {
-            Log::Error("TroopPlacementManager: \"" + key + "\" holds a troop of weapon type " + Format::Int(weapon) +
-                       ", read as a rifleman");
+            Log::Error("TroopPlacementManager: \"" + key + "\" holds a troop of weapon type " +
+                       Format::Int(weapon) + ", read as a rifleman");
             units.push_back(WeaponType::Rifle);
             continue;
         }
@@ -291,19 +310,21 @@ void TroopPlacementManager::Restore(UnitType kind) {
     }
     size_t current = 0;
     for (const WeaponType weapon : SavedUnits(kind)) {
-        while (current + 1 < formations.size() && static_cast<int>(formations[current].unitsInFormation.size()) >=
-                                                      formations[current].maxPlayersInFormation)
+        while (current + 1 < formations.size() &&
+               static_cast<int>(formations[current].unitsInFormation.size()) >=
+                   formations[current].maxPlayersInFormation)
             ++current;
         FormationInfo& formation = formations[current];
         const size_t k = formation.unitsInFormation.size();
         FormationEntry entry{{}, weapon};
-        // Troops are never shown after a restore; vehicles stand on their places. A unit beyond the last place
-        // is listed without one.
+        // Troops are never shown after a restore; vehicles stand on their places. A unit beyond the last
+        // place is listed without one.
         if (kind != UnitType::troop && static_cast<int>(k) < formation.maxPlayersInFormation &&
             !formation.prefabVariationOfUnits.empty()) {
             Transform* anchor = AnchorOf(formation);
             const Quaternion facing = anchor ? anchor->Rotation() : Quaternion::Identity();
-            if (GameObject* object = Spawn(formation.prefabVariationOfUnits[0], PlaceOf(formation, k), facing, anchor)) {
+            if (GameObject* object =
+                    Spawn(formation.prefabVariationOfUnits[0], PlaceOf(formation, k), facing, anchor)) {
                 entry.unit = object->Get<BattleUnitMovementManager>();
                 if (entry.unit) entry.unit->PlaceTroopAt(PlaceOf(formation, k));
             }
@@ -364,8 +385,8 @@ void TroopPlacementManager::Delete(UnitType kind, int totalItemsToDelete) {
     }
 }
 
-void TroopPlacementManager::ResetOnlyRequriedUnits(int _troopCount, int _jeepCount, int _trankCount, int _jetCount,
-                                                   int _shipCount) {
+void TroopPlacementManager::ResetOnlyRequriedUnits(int _troopCount, int _jeepCount, int _trankCount,
+                                                   int _jetCount, int _shipCount) {
     DeleteTroopCount(_troopCount);
     DeleteJeepCount(_jeepCount);
     DeleteTankCount(_trankCount);
@@ -444,7 +465,8 @@ void TroopPlacementManager::SpawnAllTroop() {
             Transform* anchor = AnchorOf(formation);
             const Quaternion facing = anchor ? anchor->Rotation() : Quaternion::Identity();
             for (int k = 0; k < formation.maxPlayersInFormation; ++k)
-                Spawn(formation.prefabVariationOfUnits[0], PlaceOf(formation, static_cast<size_t>(k)), facing, anchor);
+                Spawn(formation.prefabVariationOfUnits[0], PlaceOf(formation, static_cast<size_t>(k)), facing,
+                      anchor);
         }
 }
 

@@ -76,7 +76,8 @@ class TroopPlacementManager : public Behaviour {
     // A lost battle: the whole army goes.
     void ResetUnits();
     // A won battle: that many units of each kind go, from the front of the formations.
-    void ResetOnlyRequriedUnits(int _troopCount, int _jeepCount, int _trankCount, int _jetCount, int _shipCount);
+    void ResetOnlyRequriedUnits(int _troopCount, int _jeepCount, int _trankCount, int _jetCount,
+                                int _shipCount);
     void DeleteTroopCount(int totalItemsToDelete);
     void DeleteJeepCount(int totalItemsToDelete);
     void DeleteTankCount(int totalItemsToDelete);
@@ -113,7 +114,8 @@ class TroopPlacementManager : public Behaviour {
     FormationInfo* FormationForNewUnit(UnitType kind);
     // Lists the unit in the formation, with its weapon type.
     void List(UnitType kind, FormationInfo& formation, BattleUnitMovementManager& unit);
-    void Walk(UnitType kind, BattleUnitMovementManager& unit, Vector3 place, BezierPath* path, float pathTime);
+    void Walk(UnitType kind, BattleUnitMovementManager& unit, Vector3 place, BezierPath* path,
+              float pathTime);
     void Save(UnitType kind);
     void Restore(UnitType kind);
     // The saved units of a kind: their weapon types (Rifle for a vehicle).

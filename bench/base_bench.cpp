@@ -1,6 +1,8 @@
 // The army base at scale: a frame of a base with 40 producing buildings, 200 walking units, 2,000 cash
 // bundles and carriers stocking factories (in memory, and on disk with the store committing), and the base
-// opened again from the store (stocks, piles, the avatar's stack, the bundles).
+// opened again from the store (stocks, piles, the avatar's stack, the bundles). The army: formations holding
+// 2,000 troops and 100 vehicles rebuilt from the store, one hand-over with its save, and a frame of 40 unit
+// buildings training, handing over and answering promises.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -8,10 +10,13 @@
 #include <vector>
 
 #include "base/battle_unit_movement_manager.h"
+#include "base/battle_unit_production_manager.h"
 #include "base/character_movement_manager.h"
 #include "base/money_genrator.h"
 #include "base/raw_material_production_manager.h"
+#include "base/troop_placement_manager.h"
 #include "platform/runtime.h"
+#include "platform/typed_settings.h"
 #include "scenes/base_buildings.h"
 #include "scenes/base_scene.h"
 #include "scenes/world_builder.h"
@@ -178,5 +183,161 @@ void BM_BaseReload(benchmark::State& state) {
     state.counters["bundles"] = static_cast<double>(bundles);
 }
 BENCHMARK(BM_BaseReload)->Unit(benchmark::kMillisecond);
+
+// --- The army
+
+constexpr int kSavedTroops = 2000;
+constexpr int kSavedTanks = 50;
+constexpr int kSavedJeeps = 50;
+constexpr int kUnitBuildings = 40;
+
+FormationInfo ArmyFormation(const std::string& name, Vector3 at, int capacity,
+                            std::vector<Template> templates, GameObject& army) {
+    FormationInfo formation;
+    formation.formationName = name;
+    formation.membersInARow = 10;
+    formation.spaceBetweenTroops = 1;
+    formation.spaceBetweenRows = 1;
+    formation.maxPlayersInFormation = capacity;
+    formation.formationPos = &Prop(name, at, &army).GetTransform();
+    formation.prefabVariationOfUnits = std::move(templates);
+    return formation;
+}
+
+// The manager with five troop formations of 1,000 places, and lines of 60 tanks and 60 jeeps; with
+// `buildings`, 40 troop buildings each with a recruit waiting, making an entry a second and training a troop
+// a second, whose troops march to the parade ground.
+void BuildArmy(bool buildings) {
+    auto* ground = Prop("ground", {0, -0.5f, 0}).Add<BoxCollider>();
+    ground->size = {120, 1, 120};
+    ground->walkable = true;
+    CameraAt("camera", {0, 40, -40}, {0, 0, 0});
+    BuildBaseHud();
+    GameObject& root = *GameObject::Create("TroopPlacementManager");
+    auto* army = root.Add<TroopPlacementManager>();
+    for (int f = 0; f < 5; ++f)
+        army->troopFormations.push_back(ArmyFormation(
+            Name("troops", f), {-50.f + 20.f * static_cast<float>(f), 0, 40}, 1000, TrainedTroops(), root));
+    army->tankFormations.push_back(
+        ArmyFormation("tanks", {-50, 0, -50}, 60, {Templates::Find(base_template::kTank)}, root));
+    army->jeepFormations.push_back(
+        ArmyFormation("jeeps", {20, 0, -50}, 60, {Templates::Find(base_template::kJeep)}, root));
+    army->battleTriggerArea = &Prop("battleArea", {0, 0, 0});
+    if (!buildings) return;
+    for (int i = 0; i < kUnitBuildings; ++i) {
+        const Vector3 at{-45.f + 10.f * static_cast<float>(i % 10), 0,
+                         -20.f + 10.f * static_cast<float>(i / 10)};
+        auto& building = BuildPurchasable<BattleUnitProductionManager>(
+            {.prefix = Name("Troop Building", i).c_str(), .at = at, .pad = at + Vector3{0, 0, -3}});
+        building.isAlreadyUnlocked = true;
+        FitUnitProduction(building, {.unit = UnitType::troop,
+                                     .templates = TrainedTroops(),
+                                     .spawn = at + Vector3{0, 0, -2},
+                                     .interval = 1,
+                                     .entries = 1,
+                                     .trainingSeconds = 1,
+                                     .crew = 1,
+                                     .waiting = {at + Vector3{2, 0, 0}}});
+    }
+}
+
+void SavedArmy() {
+    TypedSettings::SetList<int>("Troop Type List", std::vector<int>(kSavedTroops, 1));
+    Settings::SetInt("Tank Troop Count", kSavedTanks);
+    Settings::SetInt("Jeep Troop Count", kSavedJeeps);
+}
+
+void OpenArmy(Runtime& runtime, bool buildings) {
+    BuildList builds;
+    builds.AddScene("Army", [buildings] { BuildArmy(buildings); });
+    AddBaseScene(builds);
+    runtime.SetBuildList(std::move(builds));
+    runtime.Start(0);
+    runtime.StepSeconds(0.3);  // the formations stand
+}
+
+// The restore of a visit: 2,000 troops and 100 vehicles listed again from the store, the vehicles stood on
+// their places.
+void BM_ArmyRestore(benchmark::State& state) {
+    Runtime runtime;
+    SavedArmy();
+    OpenArmy(runtime, false);
+    TroopPlacementManager& army = *TroopPlacementManager::instance;
+    for (auto _ : state) {
+        army.SyncAllTroopInfo();
+        state.PauseTiming();
+        runtime.Step();  // the vehicles of the last restore go
+        state.ResumeTiming();
+    }
+    if (army.troopCount != kSavedTroops || army.tankCount + army.jeepCount != kSavedTanks + kSavedJeeps)
+        state.SkipWithError("the army was not rebuilt");
+    state.counters["units"] = army.troopCount + army.tankCount + army.jeepCount;
+}
+BENCHMARK(BM_ArmyRestore)->Unit(benchmark::kMillisecond);
+
+// One troop handed over to formations holding 2,000: listed, sent to its place, the list of 2,001 weapon
+// types saved and the store saved (on disk: committed).
+void BM_ArmyHandOver(benchmark::State& state) {
+    const bool onDisk = state.range(0) != 0;
+    RuntimeOptions options;
+    if (onDisk) options.dataFolder = BenchFolder("drillmoor-army-bench");
+    {
+        Runtime runtime(options);
+        SavedArmy();
+        OpenArmy(runtime, false);
+        TroopPlacementManager& army = *TroopPlacementManager::instance;
+        const Template troop = TrainedTroops()[1];
+        for (auto _ : state) {
+            state.PauseTiming();
+            GameObject* unit = Spawn(troop, {0, 0, 0});
+            state.ResumeTiming();
+            army.AddToTroopFormation(unit, nullptr, 0);
+            state.PauseTiming();
+            army.DeleteTroopCount(1);
+            Destroy(unit);
+            runtime.Step();
+            state.ResumeTiming();
+        }
+        if (TypedSettings::GetList<int>("Troop Type List", {}).size() != kSavedTroops + 1)
+            state.SkipWithError("the hand-over was not saved");
+    }
+    if (onDisk) std::filesystem::remove_all(options.dataFolder);
+}
+BENCHMARK(BM_ArmyHandOver)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A frame of 40 troop buildings making entries, training and handing over into formations of 2,000, with
+// every building asked for a recruit each frame as waiting recruitment offices ask them.
+void BM_ArmyBuildingsFrame(benchmark::State& state) {
+    const bool onDisk = state.range(0) != 0;
+    RuntimeOptions options;
+    if (onDisk) options.dataFolder = BenchFolder("drillmoor-army-frame-bench");
+    {
+        Runtime runtime(options);
+        SavedArmy();
+        OpenArmy(runtime, true);
+        std::vector<BattleUnitProductionManager*> buildings;
+        const Template recruit = Templates::Find(base_template::kCivilian);
+        for (int i = 0; i < kUnitBuildings; ++i) {
+            auto* building =
+                runtime.FindObject(Name("Troop Building", i))->Get<BattleUnitProductionManager>();
+            // The plain building keeps its crew: it trains for as long as it has entries.
+            building->MakeUnitComeHere(
+                *Spawn(recruit, building->WaitingPlace(0)->Position())->Get<BattleUnitMovementManager>());
+            buildings.push_back(building);
+        }
+        runtime.StepSeconds(5);
+        // Each building trains a troop every two seconds or so.
+        const int trained = TroopPlacementManager::instance->troopCount - kSavedTroops;
+        if (trained < kUnitBuildings) state.SkipWithError("the buildings did not train");
+        state.counters["trained in 5 s"] = trained;
+        for (auto _ : state) {
+            for (BattleUnitProductionManager* building : buildings)
+                benchmark::DoNotOptimize(building->CheckIfCanCreateUnit(false));
+            runtime.Step();
+        }
+    }
+    if (onDisk) std::filesystem::remove_all(options.dataFolder);
+}
+BENCHMARK(BM_ArmyBuildingsFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -65,7 +65,8 @@ void LayoutControls(TroopPlacementManager& army) {
 void BuildArmy(BaseScene& base) {
     GameObject& root = *GameObject::Create("TroopPlacementManager");
     auto* army = root.Add<TroopPlacementManager>();
-    army->troopFormations.push_back(Formation({"Parade Ground", {-21, 0, 10}, 4, 1.2f, 12, TrainedTroops()}, root));
+    army->troopFormations.push_back(
+        Formation({"Parade Ground", {-21, 0, 10}, 4, 1.2f, 12, TrainedTroops()}, root));
     army->tankFormations.push_back(
         Formation({"Tank Line", {-15.5f, 0, 20}, 3, 3, 3, {Templates::Find(base_template::kTank)}}, root));
     army->jeepFormations.push_back(

@@ -102,18 +102,23 @@ void Inputs(RawMaterialProductionManager& building, const std::vector<InputPlan>
         building.requiredRawMaterials.push_back(std::move(info));
     }
     if (!inputs.empty())
-        building.stockingDetectorCol = &Area("stockingDetectorCol", "RawMatStocking", stocking, {3.5f, 2, 2.5f}, root);
+        building.stockingDetectorCol =
+            &Area("stockingDetectorCol", "RawMatStocking", stocking, {3.5f, 2, 2.5f}, root);
 }
 
 }  // namespace
 
-GameObject& Area(const std::string& name, const char* tag, Vector3 at, Vector3 size, GameObject& parent) {
-    GameObject& area = Prop(name, at, &parent);
-    area.tag = tag;
-    auto* box = area.Add<BoxCollider>();
+void TriggerBox(GameObject& object, Vector3 size) {
+    auto* box = object.Add<BoxCollider>();
     box->isTrigger = true;
     box->size = size;
     box->center = {0, size.y / 2, 0};
+}
+
+GameObject& Area(const std::string& name, const char* tag, Vector3 at, Vector3 size, GameObject& parent) {
+    GameObject& area = Prop(name, at, &parent);
+    area.tag = tag;
+    TriggerBox(area, size);
     return area;
 }
 
@@ -122,6 +127,25 @@ Image& WorldPicture(const std::string& name, Vector3 at, GameObject& parent) {
     picture->sprite = name;
     picture->raycastTarget = false;
     return *picture;
+}
+
+MoneyGenrator& BuildCashPile(const CashPilePlan& plan, GameObject* parent) {
+    GameObject& pile = Prop(plan.name, plan.at, parent);
+    TriggerBox(pile, {2, 2, 2});
+    auto* cash = pile.Add<MoneyGenrator>();
+    cash->moneyPrefeb = Templates::Find(base_template::kCashStack);
+    cash->parentTransform = &pile.GetTransform();
+    cash->moneySpawnPos = &Prop("moneySpawnPos", plan.from, &pile).GetTransform();
+    // The anchors under a point of their own: the bundles, under the pile, are no anchors.
+    GameObject& slots = Prop("childInfoTransform", plan.at, &pile);
+    const float first = -0.25f * static_cast<float>(plan.anchors - 1);
+    for (int anchor = 0; anchor < plan.anchors; ++anchor)
+        Prop("cashAnchor" + std::to_string(anchor),
+             plan.at + Vector3{first + 0.5f * static_cast<float>(anchor), 0, 0}, &slots);
+    cash->childInfoTransform = &slots.GetTransform();
+    cash->moneyPerSoliderWillGenrate = plan.perBundle;
+    cash->moneySaveInfo = plan.key;
+    return *cash;
 }
 
 BezierPath& ScenePath(const std::string& name, Vector3 at, std::vector<Vector3> points, GameObject* parent) {
@@ -189,7 +213,8 @@ void FitUnitProduction(BattleUnitProductionManager& building, const UnitPlan& pl
     building.noOfUnitsProducedText = &WorldLabel("noOfUnitsProducedText", over + Vector3{0, -0.5f, 0}, root);
     GameObject& training = Hidden(Prop("trainingTimerIndicator", over + Vector3{0, 0.8f, 0}, &root));
     building.trainingTimerIndicator = &training;
-    building.trainingTimerFillImage = &WorldPicture("trainingTimerFillImage", over + Vector3{0, 0.8f, 0}, training);
+    building.trainingTimerFillImage =
+        &WorldPicture("trainingTimerFillImage", over + Vector3{0, 0.8f, 0}, training);
     for (size_t k = 0; k < plan.waiting.size(); ++k) {
         Transform& place = Prop("waitingPlace" + std::to_string(k), plan.waiting[k], &root).GetTransform();
         place.SetRotation(Quaternion::LookRotation(plan.crewFacing, Vector3::Up()));

@@ -7,6 +7,7 @@
 
 #include "base/base_types.h"
 #include "base/battle_unit_production_manager.h"
+#include "base/money_genrator.h"
 #include "base/raw_material_production_manager.h"
 #include "base/unlocking_manager.h"
 #include "platform/engine.h"
@@ -68,13 +69,27 @@ struct UnitPlan {
 // to pick up from: its entries are no things.
 void FitUnitProduction(BattleUnitProductionManager& building, const UnitPlan& plan);
 
+struct CashPilePlan {
+    const char* name = "";
+    engine::Vector3 at{};
+    engine::Vector3 from{};  // where a new bundle starts its jump onto the pile
+    int perBundle = 0;
+    const char* key = "";  // the saved value of the pile
+    int anchors = 1;       // side by side, half a metre apart
+};
+
+// A cash pile the avatar walks over to take what it holds.
+MoneyGenrator& BuildCashPile(const CashPilePlan& plan, engine::GameObject* parent = nullptr);
+
+// Makes the object a trigger box `size` wide and deep, standing on the object's point.
+void TriggerBox(engine::GameObject& object, engine::Vector3 size);
 // A trigger area of a building, tagged, `size` wide and deep, standing on `at`.
 engine::GameObject& Area(const std::string& name, const char* tag, engine::Vector3 at, engine::Vector3 size,
                          engine::GameObject& parent);
 // A picture in the world (a timer's fill, an icon), named after its sprite.
 engine::Image& WorldPicture(const std::string& name, engine::Vector3 at, engine::GameObject& parent);
 // A path of the scene: `points` around the object at `at`.
-engine::BezierPath& ScenePath(const std::string& name, engine::Vector3 at, std::vector<engine::Vector3> points,
-                              engine::GameObject* parent = nullptr);
+engine::BezierPath& ScenePath(const std::string& name, engine::Vector3 at,
+                              std::vector<engine::Vector3> points, engine::GameObject* parent = nullptr);
 
 }  // namespace drillmoor

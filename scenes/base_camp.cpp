@@ -1,6 +1,7 @@
 // The camp: a building the campaign opens later, the troop spawner, and the headquarters whose controls set
 // the camp's upgrade level, which every building shows and every area answers.
 
+#include "base/troop_placement_manager.h"
 #include "base/unit_producing_item.h"
 #include "base/upgrade_objects.h"
 #include "scenes/base_buildings.h"
@@ -51,6 +52,12 @@ void Headquarters(BaseScene& base) {
                                                    .description = "The camp's headquarters"});
     hq.isAlreadyUnlocked = true;
     hq.isPurchasingTriggerhasToEnable = false;
+    // The headquarters keeps a place on the airstrip and in the harbour for every visit.
+    if (TroopPlacementManager* army = base.army)
+        hq.onPurchaseEvent.Add(army, [army] {
+            army->IncreaseJetMaxTroopInformation(0);
+            army->IncreaseShipMaxTroopInformation(0);
+        });
     base.buildings.push_back(&hq);
     auto* upgrades = GameObject::Create("UpgradeObjects")->Add<UpgradeObjects>();
     for (UnlockingManager* building : base.buildings) upgrades->unlockingManager.push_back(building);

@@ -115,7 +115,8 @@ GameObject* TrainedTroop(WeaponType weapon) {
     GameObject* troop = GameObject::Create("trainedTroop");
     Walker<TroopMovementManager>(*troop, 3).troopWeaponType = weapon;
     auto* looks = troop->Add<MetaTroopGunAndDress>();
-    for (const char* gun : {"rifle", "m16", "bazooka", "m134"}) looks->gunColleaction.push_back(&Prop(gun, {}, troop));
+    for (const char* gun : {"rifle", "m16", "bazooka", "m134"})
+        looks->gunColleaction.push_back(&Prop(gun, {}, troop));
     looks->EnableNpcGun(static_cast<int>(weapon));
     return troop;
 }

@@ -24,22 +24,6 @@ constexpr Vector3 kLineHead{-11, 0, -11};
 constexpr Vector3 kCashPile{-8, 0, -13.5f};
 constexpr Vector3 kSeat{-11, 0, -13};
 
-MoneyGenrator& CashPile(GameObject& parent) {
-    GameObject& pile = Prop("Recruitment Cash", kCashPile, &parent);
-    auto* box = pile.Add<BoxCollider>();
-    box->isTrigger = true;
-    box->size = {2, 2, 2};
-    box->center = {0, 1, 0};
-    auto* cash = pile.Add<MoneyGenrator>();
-    cash->moneyPrefeb = Templates::Find(base_template::kCashStack);
-    cash->parentTransform = &pile.GetTransform();
-    cash->moneySpawnPos = &Prop("moneySpawnPos", kLineHead, &pile).GetTransform();
-    cash->childInfoTransform = &pile.GetTransform();
-    cash->moneyPerSoliderWillGenrate = 5;
-    cash->moneySaveInfo = "Recruitment 1 Cash Pile";
-    return *cash;
-}
-
 void Line(RecruitmentManager& office) {
     GameObject& root = office.Owner();
     // The line looks west, towards the troop building; its places run back east.
@@ -53,10 +37,11 @@ void Line(RecruitmentManager& office) {
     office.troopSpawnPos = &spawn;
     office.troopPrefab = Templates::Find(base_template::kCivilian);
     office.recruitmentPath =
-        &ScenePath("recruitmentPath", kLineHead, {{0, 0, 0}, {-1.5f, 0, -0.8f}, {-3, 0, -1.2f}, {-4.5f, 0, -1.5f}}, &root);
+        &ScenePath("recruitmentPath", kLineHead,
+                   {{0, 0, 0}, {-1.5f, 0, -0.8f}, {-3, 0, -1.2f}, {-4.5f, 0, -1.5f}}, &root);
     // Only the bought office recruits: its area is part of it.
-    office.recruitmentTrigger = &Area("recruitmentTrigger", "RecruitingTrigger", {-11, 0, -8.5f}, {2.4f, 2, 2.4f},
-                                      *office.visualProp);
+    office.recruitmentTrigger = &Area("recruitmentTrigger", "RecruitingTrigger", {-11, 0, -8.5f},
+                                      {2.4f, 2, 2.4f}, *office.visualProp);
     GameObject& timer = Hidden(Prop("timerPanel", kLineHead + Vector3{0, 3, 0}, &root));
     office.timerPanel = &timer;
     Image& fill = WorldPicture("timerFillbar", kLineHead + Vector3{0, 3, 0}, timer);
@@ -77,12 +62,13 @@ void FollowCamera(RecruitmentManager& office) {
 
 // The recruiter's office appears after three buildings of the yard; bought, it brings him to his seat.
 void Recruiter(BaseScene& base, RecruitmentManager& office) {
-    auto& desk = BuildPurchasable<UnlockingManager>({.prefix = "Recruiter 1",
-                                                     .at = {-4, 0, -18},
-                                                     .pad = {-4, 0, -15},
-                                                     .cost = 300,
-                                                     .index = 10,
-                                                     .description = "Hires a recruiter who recruits for you"});
+    auto& desk =
+        BuildPurchasable<UnlockingManager>({.prefix = "Recruiter 1",
+                                            .at = {-4, 0, -18},
+                                            .pad = {-4, 0, -15},
+                                            .cost = 300,
+                                            .index = 10,
+                                            .description = "Hires a recruiter who recruits for you"});
     Hidden(desk.Owner());
     GameObject& body = Hidden(Prop("recruiterNpc", {-2, 0, -19}));
     auto* recruiter = body.Add<RecuiterNpc>();
@@ -121,7 +107,13 @@ void BuildRecruitment(BaseScene& base) {
     office.timeToRecruite = 5;
     office.playerTimeToRecruit = 2;
     Line(office);
-    office.moneyGenrator = &CashPile(office.Owner());
+    office.moneyGenrator = &BuildCashPile({.name = "Recruitment Cash",
+                                           .at = kCashPile,
+                                           .from = kLineHead,
+                                           .perBundle = 5,
+                                           .key = "Recruitment 1 Cash Pile",
+                                           .anchors = 2},
+                                          &office.Owner());
     if (auto* troops = base.Building<BattleUnitProductionManager>("Troop Training 1"))
         office.targetBuildings.push_back(troops);
     FollowCamera(office);

@@ -23,22 +23,6 @@ constexpr Vector3 kBuilding{-17, 0, -14};
 constexpr Vector3 kCashPile{-12.5f, 0, -14.5f};
 constexpr Vector3 kJanitorHome{-21, 0, -18};
 
-MoneyGenrator& CashPile(GameObject& parent) {
-    GameObject& pile = Prop("Troop Training Cash", kCashPile, &parent);
-    auto* box = pile.Add<BoxCollider>();
-    box->isTrigger = true;
-    box->size = {2, 2, 2};
-    box->center = {0, 1, 0};
-    auto* cash = pile.Add<MoneyGenrator>();
-    cash->moneyPrefeb = Templates::Find(base_template::kCashStack);
-    cash->parentTransform = &pile.GetTransform();
-    cash->moneySpawnPos = &Prop("moneySpawnPos", kBuilding, &pile).GetTransform();
-    cash->childInfoTransform = &pile.GetTransform();
-    cash->moneyPerSoliderWillGenrate = 10;
-    cash->moneySaveInfo = "Troop Training 1 Cash Pile";
-    return *cash;
-}
-
 // A spot of ground: its dirt marker carries the spot's trigger, so the trigger goes with the dirt.
 CleaningData Spot(int no, Vector3 at, GameObject& parent) {
     CleaningData spot;
@@ -127,11 +111,12 @@ void JanitorHut(BaseScene& base, MetaBaseCleaner& janitor) {
 }  // namespace
 
 void BuildTroopTraining(BaseScene& base) {
-    auto& building = BuildPurchasable<GunTrainingBuildingManager>({.prefix = "Troop Training 1",
-                                                                   .at = kBuilding,
-                                                                   .pad = {-17, 0, -19},
-                                                                   .index = 8,
-                                                                   .description = "Trains recruits into troops"});
+    auto& building =
+        BuildPurchasable<GunTrainingBuildingManager>({.prefix = "Troop Training 1",
+                                                      .at = kBuilding,
+                                                      .pad = {-17, 0, -19},
+                                                      .index = 8,
+                                                      .description = "Trains recruits into troops"});
     // The base starts with its training ground.
     building.isAlreadyUnlocked = true;
     GameObject& root = building.Owner();
@@ -150,13 +135,20 @@ void BuildTroopTraining(BaseScene& base) {
     building.TrainingCharacter = &instructor;
     building.trainingAnimator = instructor.Add<Animator>();
     building.trainingAnimator->SetEnabled(false);
-    building.moneyGenrator = &CashPile(root);
+    building.moneyGenrator = &BuildCashPile({.name = "Troop Training Cash",
+                                             .at = kCashPile,
+                                             .from = kBuilding,
+                                             .perBundle = 10,
+                                             .key = "Troop Training 1 Cash Pile",
+                                             .anchors = 2},
+                                            &root);
     DirtyGround(building);
     MetaBaseCleaner& janitor = Janitor();
     building.metaBaseCleaner = &janitor;
     // Trained troops walk on as crew of the jeeps first, then of the tanks, else into the parade ground.
     for (const char* vehicles : {"Jeep Production Unit 1", "Tank Production Unit 1"})
-        if (auto* target = base.Building<BattleUnitProductionManager>(vehicles)) building.targetBuildings.push_back(target);
+        if (auto* target = base.Building<BattleUnitProductionManager>(vehicles))
+            building.targetBuildings.push_back(target);
     // While the training ground stands, the parade ground has room for fifteen more.
     if (TroopPlacementManager* army = base.army)
         building.onPurchaseEvent.Add(army, [army] { army->IncreaseTrooMaxTroopInformation(0); });

@@ -32,8 +32,8 @@ void FitCrewedYard(CrewedVehicleBuilding& building, const VehiclePlan& plan) {
     Transform& start = Prop("trainingJeepSpawnPos", plan.demoAt, &root).GetTransform();
     start.SetEulerAngles({0, 90, 0});
     building.trainingJeepSpawnPos = &start;
-    building.trainingStartPath =
-        &ScenePath("trainingStartPath", plan.demoAt, {{0, 0, 0}, {1, 0, -1.2f}, {2.5f, 0, -1.2f}, {3, 0, 0}}, &root);
+    building.trainingStartPath = &ScenePath("trainingStartPath", plan.demoAt,
+                                            {{0, 0, 0}, {1, 0, -1.2f}, {2.5f, 0, -1.2f}, {3, 0, 0}}, &root);
 }
 
 void JeepBuilding(BaseScene& base) {
@@ -57,8 +57,8 @@ void JeepBuilding(BaseScene& base) {
                              .stocking = {-14.5f, 0, 4}});
     FitCrewedYard(jeep, {"demoJeep", "Jeep", {-19.5f, 0, 1.5f}, {-19.5f, 0, 6}});
     // A new jeep drives out of the yard before it takes its place in the line.
-    jeep.unitStartPath =
-        &ScenePath("unitStartPath", {-17, 0, 1}, {{0, 0, 0}, {1.5f, 0, -0.6f}, {3, 0, -0.6f}, {4, 0, 0}}, &jeep.Owner());
+    jeep.unitStartPath = &ScenePath("unitStartPath", {-17, 0, 1},
+                                    {{0, 0, 0}, {1.5f, 0, -0.6f}, {3, 0, -0.6f}, {4, 0, 0}}, &jeep.Owner());
     jeep.pathTime = 2;
     // Each visit the jeep building makes room for one more jeep in the line.
     if (TroopPlacementManager* army = base.army)
@@ -87,6 +87,8 @@ void TankBuilding(BaseScene& base) {
                              .stocking = {-14.5f, 0, -3}});
     FitCrewedYard(tank, {"demoTank", "Tank", {-19.5f, 0, -5}, {-19.5f, 0, -1}});
     tank.trainingPathSpeed = 2.5f;
+    if (TroopPlacementManager* army = base.army)
+        tank.onPurchaseEvent.Add(army, [army] { army->IncreaseTankMaxTroopInformation(0); });
     base.buildings.push_back(&tank);
 }
 

@@ -35,13 +35,11 @@ class ArmyTest : public BaseTest {
     // The scene: `build` runs after the manager is made and before anything becomes active.
     void StartArmy(const std::function<void()>& build = {}) {
         StartBase([this, build] {
-            auto* ground = Prop("ground", {0, -0.5f, 0}).Add<engine::BoxCollider>();
-            ground->size = {80, 1, 80};
-            ground->walkable = true;
-            CameraAt("camera", {0, 30, -30}, {0, 0, 0});
+            OpenGround();
             hud = &BuildBaseHud();
             army = engine::GameObject::Create("TroopPlacementManager")->Add<TroopPlacementManager>();
-            army->troopFormations.push_back(Formation("troops", {-30, 0, 30}, 4, troopCapacity, TrainedTroops()));
+            army->troopFormations.push_back(
+                Formation("troops", {-30, 0, 30}, 4, troopCapacity, TrainedTroops()));
             army->tankFormations.push_back(
                 Formation("tanks", {0, 0, 30}, 3, 3, {engine::Templates::Find(base_template::kTank)}));
             army->jeepFormations.push_back(
@@ -61,7 +59,8 @@ class ArmyTest : public BaseTest {
     // An unlocked unit building of type T.
     template <class T>
     T& UnitBuilding(const char* prefix, engine::Vector3 at, const UnitPlan& plan) {
-        auto& building = BuildPurchasable<T>({.prefix = prefix, .at = at, .pad = at + engine::Vector3{0, 0, -4}});
+        auto& building =
+            BuildPurchasable<T>({.prefix = prefix, .at = at, .pad = at + engine::Vector3{0, 0, -4}});
         building.isAlreadyUnlocked = true;
         FitUnitProduction(building, plan);
         return building;

@@ -7,6 +7,7 @@
 
 #include "platform/engine.h"
 #include "scenes/base_scene.h"
+#include "scenes/world_builder.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace drillmoor::testing {
@@ -28,6 +29,20 @@ class BaseTest : public engine::testing::RuntimeTest {
         return *area->Get<engine::Collider>();
     }
     static engine::Collider& AreaOf(const engine::Ref<engine::Collider>& area) { return *area; }
+
+    // Walkable ground `size` wide round the origin, and a camera over it.
+    static void OpenGround(float size = 80) {
+        auto* ground = Prop("ground", {0, -0.5f, 0}).Add<engine::BoxCollider>();
+        ground->size = {size, 1, size};
+        ground->walkable = true;
+        CameraAt("camera", {0, 30, -30}, {0, 0, 0});
+    }
+    // The ground, the base's HUD and its avatar: what the base's area builders are handed.
+    static BaseScene GroundHudAndAvatar() {
+        OpenGround();
+        IdealUIManager& hud = BuildBaseHud();
+        return {hud, BuildBaseAvatar(hud), {}, nullptr, {}};
+    }
 };
 
 }  // namespace drillmoor::testing

@@ -7,8 +7,8 @@
 #include "base/gun_training_building_manager.h"
 #include "base/meta_base_cleaner.h"
 #include "platform/typed_settings.h"
-#include "tests/base/base_test.h"
 #include "scenes/world_builder.h"
+#include "tests/base/base_test.h"
 
 namespace drillmoor::testing {
 namespace {
@@ -19,12 +19,7 @@ class GroundCleaningTest : public BaseTest {
   protected:
     void StartGround(const std::function<void()>& build = {}) {
         StartBase([this, build] {
-            auto* ground = Prop("ground", {0, -0.5f, 0}).Add<BoxCollider>();
-            ground->size = {80, 1, 80};
-            ground->walkable = true;
-            CameraAt("camera", {0, 30, -30}, {0, 0, 0});
-            IdealUIManager& hud = BuildBaseHud();
-            BaseScene base{hud, BuildBaseAvatar(hud), {}, nullptr, {}};
+            BaseScene base = GroundHudAndAvatar();
             avatar = &base.avatar;
             BuildTroopTraining(base);
             building = base.Building<GunTrainingBuildingManager>("Troop Training 1");
@@ -32,10 +27,18 @@ class GroundCleaningTest : public BaseTest {
         });
     }
     Collider& SpotArea(int n) const {
-        return *building->cleaningData[static_cast<size_t>(n)].cleaningAlertPanel->GetTransform().Child(0)->Owner().Get<Collider>();
+        return *building->cleaningData[static_cast<size_t>(n)]
+                    .cleaningAlertPanel->GetTransform()
+                    .Child(0)
+                    ->Owner()
+                    .Get<Collider>();
     }
-    float Fill(int n) const { return building->cleaningData[static_cast<size_t>(n)].cleanFillImage->FillAmount(); }
-    BuildingState StateOf(int n) const { return building->cleaningData[static_cast<size_t>(n)].buildingState; }
+    float Fill(int n) const {
+        return building->cleaningData[static_cast<size_t>(n)].cleanFillImage->FillAmount();
+    }
+    BuildingState StateOf(int n) const {
+        return building->cleaningData[static_cast<size_t>(n)].buildingState;
+    }
     // The avatar stands in a spot for that long (0: it stays).
     void Clean(int n, double seconds) {
         avatar->OnTriggerBegin(SpotArea(n));
@@ -60,7 +63,8 @@ TEST_F(GroundCleaningTest, EveryFourthTrainedTroopDirtiesTheGroundAndTheSceneSta
         EXPECT_TRUE(building->cleaningData[static_cast<size_t>(n)].cleaningAlertPanel->IsActiveSelf());
     }
     EXPECT_TRUE(building->cleaningProp->IsActiveSelf());
-    EXPECT_EQ(building->metaBaseCleaner->listOfCleaningRequest.size(), 1u) << "queued for the janitor, not hired yet";
+    EXPECT_EQ(building->metaBaseCleaner->listOfCleaningRequest.size(), 1u)
+        << "queued for the janitor, not hired yet";
     const CleaningObjects& swapped = building->cleaningData[1].cleaningObjects[0];
     EXPECT_TRUE(swapped.uncleanedObject->Owner().IsActiveSelf());
     EXPECT_FALSE(swapped.cleanedObject->Owner().IsActiveSelf());

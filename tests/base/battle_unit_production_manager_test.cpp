@@ -172,7 +172,8 @@ TEST_F(BattleUnitProductionManagerTest, CrewWalkToTheirPlacesAndAreSavedAsTheyCo
     StepSeconds(8);
     EXPECT_EQ(jeep->waitingTroopList[3]->GetTransform().Position(), jeep->WaitingPlace(2)->Position());
     ASSERT_EQ(LogLines().size(), 1u);
-    EXPECT_EQ(LogLines()[0], "Error: BattleUnitProductionManager \"Jeep Works\": no waiting place 3 for a crew member");
+    EXPECT_EQ(LogLines()[0],
+              "Error: BattleUnitProductionManager \"Jeep Works\": no waiting place 3 for a crew member");
 }
 
 TEST_F(BattleUnitProductionManagerTest, TrainingWaitsForEntriesAtTheirCapAndTheInputsOfOneMore) {
@@ -188,7 +189,8 @@ TEST_F(BattleUnitProductionManagerTest, TrainingWaitsForEntriesAtTheirCapAndTheI
     StepSeconds(2.1);
     ASSERT_EQ(troops->manufacturedItems.size(), 1u);
     EXPECT_EQ(Settings::GetInt("Troop Works produced items count"), 1);
-    EXPECT_FALSE(troops->productionEnumRef.IsRunning()) << "the entry's cap, a full crew, and one input short";
+    EXPECT_FALSE(troops->productionEnumRef.IsRunning())
+        << "the entry's cap, a full crew, and one input short";
     EXPECT_EQ(troops->buildingState, BuildingState::vacant);
     Stock(*troops, RawMaterialType::Helmet);
     StepFrames(2);
@@ -260,7 +262,8 @@ class CrewAndTrainingAcrossLoadsTest : public BattleUnitProductionManagerTest {
     JeepTrainingBuildingManager* works = nullptr;
 };
 
-TEST_F(CrewAndTrainingAcrossLoadsTest, SavedCrewStandAtTheirPlacesAndTheirJeepsPlaceIsPromisedOnceTheArmyStands) {
+TEST_F(CrewAndTrainingAcrossLoadsTest,
+       SavedCrewStandAtTheirPlacesAndTheirJeepsPlaceIsPromisedOnceTheArmyStands) {
     Settings::SetInt("Jeep Works Crew", 2);
     StartJeepWorks();
     ASSERT_EQ(works->waitingTroopList.size(), 2u);
@@ -289,8 +292,9 @@ TEST_F(CrewAndTrainingAcrossLoadsTest, SavedCrewThatCannotStandAreReadAsWhatCan)
         StartJeepWorks();
         EXPECT_EQ(works->waitingTroopList.size(), c.standing);
         ASSERT_EQ(LogLines().size(), 1u);
-        EXPECT_EQ(LogLines()[0], "Error: BattleUnitProductionManager \"Jeep Works\": \"Jeep Works Crew\" holds " +
-                                     std::to_string(c.saved) + " crew, read as " + std::to_string(c.standing));
+        EXPECT_EQ(LogLines()[0],
+                  "Error: BattleUnitProductionManager \"Jeep Works\": \"Jeep Works Crew\" holds " +
+                      std::to_string(c.saved) + " crew, read as " + std::to_string(c.standing));
     }
 }
 
@@ -300,8 +304,7 @@ TEST_F(CrewAndTrainingAcrossLoadsTest, ATrainingUnderWayComesBackForTheTimeItHad
         int startedAgo;  // seconds; negative: the clock was set back past it
         double left;
     };
-    const Case cases[] = {
-        {"4 s into 10", 4, 6}, {"past its end", 25, 0}, {"the clock set back", -30, 10}};
+    const Case cases[] = {{"4 s into 10", 4, 6}, {"past its end", 25, 0}, {"the clock set back", -30, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         runtime.reset();
@@ -346,7 +349,12 @@ TEST_F(BattleUnitProductionManagerTest, TheFinishedTroopIsTheTemplateOfTheGunIts
     const Case cases[] = {
         {"a bazooka", RawMaterialType::Rifle, RawMaterialType::Bazooka, 4, WeaponType::Bazooka, {2}},
         {"no gun", RawMaterialType::Helmet, RawMaterialType::Helmet, 4, WeaponType::Rifle, {-1}},
-        {"a gun without a template", RawMaterialType::Rifle, RawMaterialType::Bazooka, 2, WeaponType::Rifle, {2}},
+        {"a gun without a template",
+         RawMaterialType::Rifle,
+         RawMaterialType::Bazooka,
+         2,
+         WeaponType::Rifle,
+         {2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -387,7 +395,8 @@ TEST_F(BattleUnitProductionManagerTest, EntriesComeBackWithTheirGunsAndCatchUpFr
     EXPECT_EQ(troops->manufacturedItems.size(), 2u);
     EXPECT_TRUE(troops->requiredRawMaterials[0].rawMaterialList.empty());
     EXPECT_EQ(Settings::GetInt("Troop Works produced items count"), 2);
-    EXPECT_EQ(TypedSettings::GetList<int>("Troop Works produced items gun type", {}), (std::vector<int>{1, 2}));
+    EXPECT_EQ(TypedSettings::GetList<int>("Troop Works produced items gun type", {}),
+              (std::vector<int>{1, 2}));
     EXPECT_EQ(army->troopCount, 8) << "no unit is made while the base is closed";
 }
 

@@ -25,12 +25,7 @@ class CrewedVehicleBuildingTest : public BaseTest {
     void StartYard(const std::function<void(JeepTrainingBuildingManager&)>& change = {}) {
         TypedSettings::SetBool("Jeep Production Unit 1 Unlocked", true);
         StartBase([this, change] {
-            auto* ground = Prop("ground", {0, -0.5f, 0}).Add<BoxCollider>();
-            ground->size = {80, 1, 80};
-            ground->walkable = true;
-            CameraAt("camera", {0, 30, -30}, {0, 0, 0});
-            IdealUIManager& hud = BuildBaseHud();
-            BaseScene base{hud, BuildBaseAvatar(hud), {}, nullptr, {}};
+            BaseScene base = GroundHudAndAvatar();
             BuildArmy(base);
             BuildVehicleYard(base);
             jeep = base.Building<JeepTrainingBuildingManager>("Jeep Production Unit 1");
@@ -46,7 +41,8 @@ class CrewedVehicleBuildingTest : public BaseTest {
     std::vector<Ref<GameObject>> Crew(int count) {
         std::vector<Ref<GameObject>> crew;
         for (int k = 0; k < count; ++k) {
-            GameObject* member = Spawn(TrainedTroops()[0], jeep->WaitingPlace(static_cast<size_t>(k))->Position());
+            GameObject* member =
+                Spawn(TrainedTroops()[0], jeep->WaitingPlace(static_cast<size_t>(k))->Position());
             jeep->MakeUnitComeHere(*member->Get<BattleUnitMovementManager>());
             crew.push_back(member);
         }

@@ -5,8 +5,8 @@
 #include "base/character_movement_manager.h"
 #include "base/troop_placement_manager.h"
 #include "platform/typed_settings.h"
-#include "tests/base/base_test.h"
 #include "scenes/world_builder.h"
+#include "tests/base/base_test.h"
 
 namespace drillmoor::testing {
 namespace {
@@ -19,12 +19,7 @@ class GunTrainingBuildingManagerTest : public BaseTest {
   protected:
     void StartGround() {
         StartBase([this] {
-            auto* ground = Prop("ground", {0, -0.5f, 0}).Add<BoxCollider>();
-            ground->size = {80, 1, 80};
-            ground->walkable = true;
-            CameraAt("camera", {0, 30, -30}, {0, 0, 0});
-            IdealUIManager& hud = BuildBaseHud();
-            BaseScene base{hud, BuildBaseAvatar(hud), {}, nullptr, {}};
+            BaseScene base = GroundHudAndAvatar();
             BuildArmy(base);
             BuildTroopTraining(base);
             building = base.Building<GunTrainingBuildingManager>("Troop Training 1");
@@ -61,14 +56,16 @@ TEST_F(GunTrainingBuildingManagerTest, ARecruitTrainsUnderTheInstructorAndPaysAB
     EXPECT_TRUE(TypedSettings::GetBool("First Guy Got Trained", false));
     EXPECT_EQ(Settings::GetInt(kCrewKey), 0);
     EXPECT_EQ(TroopPlacementManager::instance->troopCount, 9);
-    EXPECT_EQ(building->buildingState, BuildingState::uncleaned) << "the scene starts one troop short of dirt";
+    EXPECT_EQ(building->buildingState, BuildingState::uncleaned)
+        << "the scene starts one troop short of dirt";
 }
 
 TEST_F(GunTrainingBuildingManagerTest, WaitingRecruitsComeBackAfterALoad) {
     Settings::SetInt(kCrewKey, 1);
     StartGround();
     ASSERT_EQ(building->waitingTroopList.size(), 1u);
-    EXPECT_EQ(building->waitingTroopList[0]->GetTransform().Position(), building->WaitingPlace(0)->Position());
+    EXPECT_EQ(building->waitingTroopList[0]->GetTransform().Position(),
+              building->WaitingPlace(0)->Position());
     EXPECT_EQ(building->anticipatedAndWaitingTroops, 1);
     StepSeconds(3.5);
     EXPECT_EQ(building->buildingState, BuildingState::occupied) << "he trains once there is an entry";

@@ -21,10 +21,7 @@ class MetaBaseCleanerTest : public BaseTest {
     // The janitor at home at the origin, and two buildings with two spots each, 4 m in front of them.
     void StartJanitor(const std::function<void()>& build = {}) {
         StartBase([this, build] {
-            auto* ground = Prop("ground", {0, -0.5f, 0}).Add<BoxCollider>();
-            ground->size = {80, 1, 80};
-            ground->walkable = true;
-            CameraAt("camera", {0, 30, -30}, {0, 0, 0});
+            OpenGround();
             janitor = &Janitor();
             east = &Building("East", {10, 0, 0});
             west = &Building("West", {-10, 0, 0});
@@ -51,15 +48,19 @@ class MetaBaseCleanerTest : public BaseTest {
         return *cleaner;
     }
     BattleUnitProductionManager& Building(const char* prefix, Vector3 at) {
-        auto& building = BuildPurchasable<BattleUnitProductionManager>({.prefix = prefix, .at = at, .pad = at});
+        auto& building =
+            BuildPurchasable<BattleUnitProductionManager>({.prefix = prefix, .at = at, .pad = at});
         building.isAlreadyUnlocked = true;
         for (int n = 0; n < 2; ++n) {
             const Vector3 spotAt = at + Vector3{n == 0 ? -2.f : 2.f, 0, 4};
             CleaningData spot;
-            GameObject& marker = Prop(std::string(prefix) + " marker " + std::to_string(n), spotAt, &building.Owner());
+            GameObject& marker =
+                Prop(std::string(prefix) + " marker " + std::to_string(n), spotAt, &building.Owner());
             marker.SetActive(false);
             spot.cleaningAlertPanel = &marker;
-            Area("spot", "CleaningArea", spotAt, {1.5f, 2, 1.5f}, marker).Add<CleaningRequestBoxInfo>()->cleaningNo = n;
+            Area("spot", "CleaningArea", spotAt, {1.5f, 2, 1.5f}, marker)
+                .Add<CleaningRequestBoxInfo>()
+                ->cleaningNo = n;
             spot.cleanFillImage = &WorldPicture("bar", spotAt, marker);
             spot.cleanFillImage->fillAmount = 0;
             spot.animationTriggerName = n == 0 ? "Mopping" : "Sweeping";
@@ -73,7 +74,11 @@ class MetaBaseCleanerTest : public BaseTest {
         building.RaiseCleaningRequest();
     }
     Collider& SpotArea(BattleUnitProductionManager& building, int n) {
-        return *building.cleaningData[static_cast<size_t>(n)].cleaningAlertPanel->GetTransform().Child(0)->Owner().Get<Collider>();
+        return *building.cleaningData[static_cast<size_t>(n)]
+                    .cleaningAlertPanel->GetTransform()
+                    .Child(0)
+                    ->Owner()
+                    .Get<Collider>();
     }
     BuildingState StateOf(const BattleUnitProductionManager& building, int n) const {
         return building.cleaningData[static_cast<size_t>(n)].buildingState;

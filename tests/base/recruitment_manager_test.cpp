@@ -29,13 +29,16 @@ class RecruitmentManagerTest : public ArmyTest {
             tents.clear();
             for (const auto& [prefix, at] : {std::pair{"First Tent", Vector3{-20, 0, -5}},
                                              std::pair{"Second Tent", Vector3{-20, 0, -15}}}) {
-                auto& tent = UnitBuilding<BattleUnitProductionManager>(
-                    prefix, at,
-                    {.unit = UnitType::troop, .templates = TrainedTroops(), .interval = 100, .crew = 1,
-                     .waiting = {at + Vector3{2, 0, 0}}});
+                auto& tent = UnitBuilding<BattleUnitProductionManager>(prefix, at,
+                                                                       {.unit = UnitType::troop,
+                                                                        .templates = TrainedTroops(),
+                                                                        .interval = 100,
+                                                                        .crew = 1,
+                                                                        .waiting = {at + Vector3{2, 0, 0}}});
                 tents.push_back(&tent);
             }
-            office = &BuildPurchasable<RecruitmentManager>({.prefix = "Office", .at = {0, 0, -14}, .pad = {0, 0, -18}});
+            office = &BuildPurchasable<RecruitmentManager>(
+                {.prefix = "Office", .at = {0, 0, -14}, .pad = {0, 0, -18}});
             office->isAlreadyUnlocked = true;
             office->timeToRecruite = 3;
             office->playerTimeToRecruit = 1;
@@ -67,7 +70,8 @@ class RecruitmentManagerTest : public ArmyTest {
     }
     std::vector<Vector3> LinePositions() const {
         std::vector<Vector3> at;
-        for (const Ref<GameObject>& civilian : office->queList) at.push_back(civilian->GetTransform().Position());
+        for (const Ref<GameObject>& civilian : office->queList)
+            at.push_back(civilian->GetTransform().Position());
         return at;
     }
     int Promised(size_t tent) const { return tents[tent]->anticipatedAndWaitingTroops; }
@@ -80,7 +84,8 @@ class RecruitmentManagerTest : public ArmyTest {
 TEST_F(RecruitmentManagerTest, TheLineStandsBehindItsHeadAndMovesUpAfterARecruit) {
     StartOffice();
     ASSERT_EQ(office->queList.size(), 4u);
-    for (int i = 0; i < 4; ++i) ExpectNear(LinePositions()[static_cast<size_t>(i)], {1.5f * static_cast<float>(i), 0, -10});
+    for (int i = 0; i < 4; ++i)
+        ExpectNear(LinePositions()[static_cast<size_t>(i)], {1.5f * static_cast<float>(i), 0, -10});
     const Ref<GameObject> second = office->queList[1];
     office->StartRecruiting();
     StepSeconds(1.6);
@@ -219,7 +224,9 @@ TEST_F(RecruitmentManagerTest, TheRecruiterWalksToHisSeatSitsAndTurnsAutoModeOn)
     EXPECT_TRUE(recruiter->charAnimator->GetTrigger("Sit"));
     EXPECT_TRUE(recruiter->obstacle->IsEnabled());
     EXPECT_FALSE(recruiter->agent->IsEnabled());
-    EXPECT_NEAR(Quaternion::Angle(recruiter->charAnimator->GetTransform().Rotation(), recruiter->endPos->Rotation()), 0, 1);
+    EXPECT_NEAR(
+        Quaternion::Angle(recruiter->charAnimator->GetTransform().Rotation(), recruiter->endPos->Rotation()),
+        0, 1);
     EXPECT_TRUE(office->CheckAndRecruitTroopEnumRef.IsRunning());
 }
 

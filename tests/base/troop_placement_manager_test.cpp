@@ -33,7 +33,8 @@ TEST_F(TroopPlacementManagerTest, PlacesFillARowAlongXThenTheNextRowAlongZ) {
         size_t k;
         Vector3 at;
     } places[] = {{0, {2, 0, 3}}, {1, {3.5f, 0, 3}}, {3, {6.5f, 0, 3}}, {4, {2, 0, 5}}, {7, {6.5f, 0, 5}}};
-    for (const auto& place : places) ExpectNear(TroopPlacementManager::PlaceOf(formation, place.k), place.at, 1e-4f);
+    for (const auto& place : places)
+        ExpectNear(TroopPlacementManager::PlaceOf(formation, place.k), place.at, 1e-4f);
     // A row of no places is a fault of the scene: it is said, and the formation is laid out one a row.
     formation.membersInARow = 0;
     ExpectNear(TroopPlacementManager::PlaceOf(formation, 2), {2, 0, 7}, 1e-4f);
@@ -42,10 +43,12 @@ TEST_F(TroopPlacementManagerTest, PlacesFillARowAlongXThenTheNextRowAlongZ) {
 TEST_F(TroopPlacementManagerTest, ARowOfNoPlacesIsLoggedWhenTheManagerStarts) {
     StartArmy([this] { army->jetFormations[0].membersInARow = 0; });
     ASSERT_EQ(LogLines().size(), 1u);
-    EXPECT_EQ(LogLines()[0], "Error: TroopPlacementManager: formation \"jets\" has 0 places a row, read as 1");
+    EXPECT_EQ(LogLines()[0],
+              "Error: TroopPlacementManager: formation \"jets\" has 0 places a row, read as 1");
 }
 
-TEST_F(TroopPlacementManagerTest, ANewBaseCountsItsEightRiflemenWithoutShowingThemAndTheFirstNewOneMakesNine) {
+TEST_F(TroopPlacementManagerTest,
+       ANewBaseCountsItsEightRiflemenWithoutShowingThemAndTheFirstNewOneMakesNine) {
     StartArmy();
     StepSeconds(0.15);
     EXPECT_EQ(army->troopCount, 0) << "the formations stand 0.2 s after the manager";
@@ -64,7 +67,8 @@ TEST_F(TroopPlacementManagerTest, ANewBaseCountsItsEightRiflemenWithoutShowingTh
     EXPECT_EQ(hud->mapButtonImg->color, Color(0.2470588f, 0.7215686f, 0.8901961f, 1));
 }
 
-TEST_F(TroopPlacementManagerTest, APromiseWithoutTheFlagChangesNothingAndPromisesFillAFormationBeforeAnyoneArrives) {
+TEST_F(TroopPlacementManagerTest,
+       APromiseWithoutTheFlagChangesNothingAndPromisesFillAFormationBeforeAnyoneArrives) {
     StartArmy();
     Settle();
     FormationInfo& tanks = army->tankFormations[0];
@@ -111,10 +115,10 @@ TEST_F(TroopPlacementManagerTest, TwoUnitsHandedOverInOneFrameGetConsecutivePlac
     ASSERT_EQ(Listed(tanks), 2u);
     EXPECT_EQ(tanks.unitsInFormation[0].unit->Owner().name, first.name);
     StepSeconds(15);
-    ExpectNear(first.GetTransform().Position(), TroopPlacementManager::PlaceOf(tanks, 0) + Vector3{0, 0.1f, 0},
-               0.15f, "place 0");
-    ExpectNear(second.GetTransform().Position(), TroopPlacementManager::PlaceOf(tanks, 1) + Vector3{0, 0.1f, 0},
-               0.15f, "place 1");
+    ExpectNear(first.GetTransform().Position(),
+               TroopPlacementManager::PlaceOf(tanks, 0) + Vector3{0, 0.1f, 0}, 0.15f, "place 0");
+    ExpectNear(second.GetTransform().Position(),
+               TroopPlacementManager::PlaceOf(tanks, 1) + Vector3{0, 0.1f, 0}, 0.15f, "place 1");
     EXPECT_TRUE(first.IsActive()) << "vehicles stand in their formations";
 }
 
@@ -130,7 +134,8 @@ TEST_F(TroopPlacementManagerTest, ATroopWithoutAPathVanishesAtItsPlaceAndOneBrou
     army->AddToTroopFormation(marcher.Get(), nullptr, 0);
     army->AddToTroopFormation(paraded.Get(), walkIn, 2);
     StepSeconds(1);
-    ExpectNear(paraded->GetTransform().Position(), walkIn->PointAtTime(0.5f, PathEnd::Loop), 0.1f, "half way along");
+    ExpectNear(paraded->GetTransform().Position(), walkIn->PointAtTime(0.5f, PathEnd::Loop), 0.1f,
+               "half way along");
     StepSeconds(20);
     EXPECT_FALSE(marcher) << "counted, not shown";
     ASSERT_TRUE(paraded);
@@ -140,7 +145,9 @@ TEST_F(TroopPlacementManagerTest, ATroopWithoutAPathVanishesAtItsPlaceAndOneBrou
 }
 
 TEST_F(TroopPlacementManagerTest, WeaponTypesComeBackInFormationOrder) {
-    StartArmy([this] { army->troopFormations.push_back(Formation("more troops", {-30, 0, 40}, 4, 10, TrainedTroops())); });
+    StartArmy([this] {
+        army->troopFormations.push_back(Formation("more troops", {-30, 0, 40}, 4, 10, TrainedTroops()));
+    });
     TypedSettings::SetList<int>("Troop Type List", {0, 1, 3, 2});
     army->troopFormations[0].maxPlayersInFormation = 2;
     Settle();
@@ -232,7 +239,8 @@ TEST_F(TroopPlacementManagerTest, AUnitHandedOverBeforeTheRestoreIsSavedAfterWha
 TEST_F(TroopPlacementManagerTest, AWonBattleTakesUnitsFromTheFrontAndALostOneTakesTheWholeArmy) {
     StartArmy([this] {
         army->tankFormations[0].maxPlayersInFormation = 3;
-        army->tankFormations.push_back(Formation("more tanks", {0, 0, 40}, 3, 4, {Templates::Find(base_template::kTank)}));
+        army->tankFormations.push_back(
+            Formation("more tanks", {0, 0, 40}, 3, 4, {Templates::Find(base_template::kTank)}));
     });
     Settings::SetInt("Tank Troop Count", 7);
     Settings::SetInt("Jeep Troop Count", 2);
@@ -257,13 +265,15 @@ TEST_F(TroopPlacementManagerTest, AWonBattleTakesUnitsFromTheFrontAndALostOneTak
     EXPECT_EQ(army->troopCount, 5);
     EXPECT_EQ(army->jeepCount, 0);
     EXPECT_EQ(army->tankCount, 2);
-    EXPECT_EQ(army->tankFormations[0].aniticipatedTroopsAndTroopsInFormation, 3) << "promises stay as they were";
+    EXPECT_EQ(army->tankFormations[0].aniticipatedTroopsAndTroopsInFormation, 3)
+        << "promises stay as they were";
 
     army->ResetUnits();
     army->UpdateBattleUnitCount();
     StepFrames(1);
     EXPECT_FALSE(sixth) << "a lost battle destroys what stands";
-    for (const int count : {army->troopCount, army->tankCount, army->jeepCount, army->jetCount, army->shipCount})
+    for (const int count :
+         {army->troopCount, army->tankCount, army->jeepCount, army->jetCount, army->shipCount})
         EXPECT_EQ(count, 0);
     EXPECT_FALSE(army->battleTriggerArea->IsActiveSelf());
     EXPECT_EQ(hud->battleUnitTankText->text, "0");
@@ -285,13 +295,15 @@ TEST_F(TroopPlacementManagerTest, TheBattleChargeSendsEveryTankThenEveryJeepOneA
     Settle();
     std::vector<Ref<BattleUnitMovementManager>> order;
     for (UnitType kind : {UnitType::tank, UnitType::jeep})
-        for (const FormationEntry& entry : army->FormationsOf(kind)[0].unitsInFormation) order.push_back(entry.unit);
+        for (const FormationEntry& entry : army->FormationsOf(kind)[0].unitsInFormation)
+            order.push_back(entry.unit);
     army->BattleCharge();
     army->BattleCharge();  // one charge at a time
     for (size_t sent = 1; sent <= order.size(); ++sent) {
         if (sent > 1) StepFrames(1);
         for (size_t i = 0; i < order.size(); ++i)
-            EXPECT_EQ(order[i]->agent->IsActiveAndEnabled() && order[i]->agent->HasPath(), i < sent) << sent << " " << i;
+            EXPECT_EQ(order[i]->agent->IsActiveAndEnabled() && order[i]->agent->HasPath(), i < sent)
+                << sent << " " << i;
     }
     StepSeconds(20);
     for (const auto& unit : order) ExpectNear(unit->GetTransform().Position(), {0, 0.1f, -20}, 2.5f);

@@ -240,8 +240,9 @@ TEST(BaseSceneTest, AJeepTrainingGoesOnAfterAKillForTheTimeItHadLeft) {
         SCOPED_TRACE(c.what);
         TempDataFolder folder;
         CampaignRun run(folder.Path());
-        ExpectPassed(run.Kill(IntoTheBase("2026-03-02 10:00:00", kJeepReady) +
-                              "wait 9\nexpect key \"Jeep Production Unit 1 Training Start Time\" \"10:00:10\"\n"));
+        ExpectPassed(
+            run.Kill(IntoTheBase("2026-03-02 10:00:00", kJeepReady) +
+                     "wait 9\nexpect key \"Jeep Production Unit 1 Training Start Time\" \"10:00:10\"\n"));
         ExpectPassed(run.Open(IntoTheBase(c.restart) + "wait 0.4\n"));
         const BattleUnitProductionManager* jeep = UnitBuilding("Jeep Production Unit 1");
         ASSERT_TRUE(jeep);
@@ -268,8 +269,9 @@ TEST(BaseSceneTest, AJeepTrainingGoesOnThroughTheBasesReload) {
     TempDataFolder folder;
     CampaignRun run(folder.Path());
     // The battle map opened and closed three seconds into the training reloads the base.
-    ExpectPassed(run.Open(IntoTheBase("2026-03-02 10:00:00", kJeepReady + std::string("set int \"Map Tut Showed\" 1\n")) +
-                          "wait 9\nclick mapButton\nwait 0.6\nclick closeMapButton\nwait 0.5\nexpect scene \"Ideals V3\"\n"));
+    ExpectPassed(run.Open(
+        IntoTheBase("2026-03-02 10:00:00", kJeepReady + std::string("set int \"Map Tut Showed\" 1\n")) +
+        "wait 9\nclick mapButton\nwait 0.6\nclick closeMapButton\nwait 0.5\nexpect scene \"Ideals V3\"\n"));
     const BattleUnitProductionManager* jeep = UnitBuilding("Jeep Production Unit 1");
     ASSERT_TRUE(jeep);
     EXPECT_EQ(jeep->buildingState, BuildingState::occupied);
@@ -308,7 +310,9 @@ TEST(BaseSceneTest, ARecruitTimerLeftHalfWayLeavesNothingPromisedOrSaved) {
             ExpectPassed(run.Open(halfWay + c.then));
             if (const auto* troops = UnitBuilding("Troop Training 1")) {
                 EXPECT_EQ(troops->anticipatedAndWaitingTroops, 0);
-                EXPECT_EQ(TroopPlacementManager::instance->troopFormations[0].aniticipatedTroopsAndTroopsInFormation, 8);
+                EXPECT_EQ(TroopPlacementManager::instance->troopFormations[0]
+                              .aniticipatedTroopsAndTroopsInFormation,
+                          8);
             }
         }
         for (const char* key : {"If First Guy Recruit", "Troop Training 1 Waiting Troops", "Troop Type List"})
@@ -325,8 +329,9 @@ TEST(BaseSceneTest, TheMapButtonTakesTheReadyColourWithTheNinthTroop) {
     const Color notReady(0.1380384f, 0.4955809f, 0.6226415f, 1);
     EXPECT_EQ(hud.mapButtonImg->color, notReady);
     EXPECT_FALSE(TroopPlacementManager::instance->battleTriggerArea->IsActiveSelf());
-    ExpectPassed(run.Continue("press 540 600\nmove 146 533\nwait 2.9\nrelease 146 533\nwait 10\n"
-                              "expect text battleUnitText \"9\"\n"));
+    ExpectPassed(
+        run.Continue("press 540 600\nmove 146 533\nwait 2.9\nrelease 146 533\nwait 10\n"
+                     "expect text battleUnitText \"9\"\n"));
     EXPECT_EQ(hud.mapButtonImg->color, Color(0.2470588f, 0.7215686f, 0.8901961f, 1));
     EXPECT_TRUE(TroopPlacementManager::instance->battleTriggerArea->IsActiveSelf());
 }
