@@ -71,7 +71,8 @@ void TroopPlacementManager::OnCreated() {
 void TroopPlacementManager::OnActivated() {
     if (instance != this) return;
     CheckLayout();
-    Schedule("SyncAllTroopInfo", kRestoreDelay, &TroopPlacementManager::SyncAllTroopInfo);
+    // A hand-over may already have brought the formations up from the store.
+    if (!restored_) Schedule("SyncAllTroopInfo", kRestoreDelay, &TroopPlacementManager::SyncAllTroopInfo);
 }
 
 void TroopPlacementManager::CheckLayout() const {
