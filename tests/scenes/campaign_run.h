@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -92,5 +94,14 @@ class CampaignRun {
     std::filesystem::path dataFolder_;
     std::unique_ptr<engine::Runtime> runtime_;
 };
+
+// A scenario script up to its claim: the level is still there to be looked at.
+inline std::string UpToTheClaim(const std::string& scenario) {
+    std::ifstream in(std::string(DRILLMOOR_SCENARIO_DIR) + "/" + scenario + ".script");
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string script = text.str();
+    return script.substr(0, script.find("click claimPlainButton"));
+}
 
 }  // namespace drillmoor::testing

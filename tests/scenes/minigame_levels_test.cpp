@@ -19,14 +19,6 @@
 namespace drillmoor::testing {
 namespace {
 
-std::string UpToTheClaim(const std::string& scenario) {
-    std::ifstream in(std::string(DRILLMOOR_SCENARIO_DIR) + "/" + scenario + ".script");
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::string script = text.str();
-    return script.substr(0, script.find("click claimPlainButton"));
-}
-
 class MinigameLevelTest : public ::testing::Test {
   protected:
     void Play(const std::string& script) {

@@ -23,15 +23,6 @@
 namespace drillmoor::testing {
 namespace {
 
-// A scenario script up to its claim: the level is still there to be looked at.
-std::string UpToTheClaim(const std::string& scenario) {
-    std::ifstream in(std::string(DRILLMOOR_SCENARIO_DIR) + "/" + scenario + ".script");
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::string script = text.str();
-    return script.substr(0, script.find("click claimPlainButton"));
-}
-
 class ShootingLevelTest : public ::testing::Test {
   protected:
     void Play(const std::string& scenario) {
